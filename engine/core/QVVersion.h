@@ -1,0 +1,6 @@
+#pragma once
+
+namespace qv {
+// Version text of the game.
+const char* Get_Version_Text();
+}

@@ -1,0 +1,41 @@
+# Every folder under tests/ that holds .cpp files becomes one test executable,
+# named after its path (tests/engine/core -> test_engine_core). tests/support is
+# a small library linked into all of them; tests/fuzz is built separately.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+set(TESTS_ROOT ${PROJECT_SOURCE_DIR}/tests)
+file(GLOB_RECURSE SUPPORT_SOURCES CONFIGURE_DEPENDS ${TESTS_ROOT}/support/*.cpp)
+add_library(qv_testsupport STATIC ${SUPPORT_SOURCES} ${TESTS_ROOT}/support/test_support.h)
+set_target_properties(qv_testsupport PROPERTIES LINKER_LANGUAGE CXX)
+target_link_libraries(qv_testsupport PUBLIC qv GTest::gtest GTest::gmock)
+target_compile_definitions(qv_testsupport PUBLIC
+  QV_TEST_FIXTURES="${TESTS_ROOT}/fixtures"
+  QV_BUILD_DIR="${PROJECT_BINARY_DIR}")
+
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${TESTS_ROOT}/*.cpp)
+list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/(support|fuzz|fixtures)/")
+set(TEST_DIRS "")
+foreach(src IN LISTS TEST_SOURCES)
+  get_filename_component(dir ${src} DIRECTORY)
+  list(APPEND TEST_DIRS ${dir})
+endforeach()
+list(REMOVE_DUPLICATES TEST_DIRS)
+
+set(QV_TEST_ENV
+  "SDL_VIDEODRIVER=dummy"
+  "SDL_AUDIODRIVER=dummy"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+  "LSAN_OPTIONS=suppressions=${TESTS_ROOT}/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+foreach(dir IN LISTS TEST_DIRS)
+  file(RELATIVE_PATH rel ${TESTS_ROOT} ${dir})
+  string(REPLACE "/" "_" name ${rel})
+  file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(test_${name} ${dir_sources})
+  target_link_libraries(test_${name} PRIVATE qv_testsupport GTest::gtest_main)
+  gtest_discover_tests(test_${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${QV_TEST_ENV}")
+endforeach()
