@@ -1,6 +1,8 @@
 #pragma once
 // File lookup through search paths, and the writable folder.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace stage {
@@ -25,8 +27,39 @@ public:
     std::string full_path(const std::string& name) const;
     // Whole file, resolved through full_path. False (and out empty) when missing.
     bool read_file(const std::string& name, std::string& out) const;
+
+    // Everything back to a fresh process: no root, no writable folder, the
+    // default search paths, an empty cache (see stage/reset.h).
+    void reset();
+
+private:
+    void rebuild_default_paths();
+
+    std::string m_resource_root;
+    std::string m_writable;
+    std::vector<std::string> m_paths;
+    bool m_default_paths = true;
+    // Found names only: a file that appears later is still found.
+    mutable std::unordered_map<std::string, std::string> m_cache;
 };
 
 FileSystem& files();
+
+// The folder the game writes to when none is given: $XDG_DATA_HOME/ironvaunt/
+// (an absolute $XDG_DATA_HOME only), else ~/.local/share/ironvaunt/. Ends in
+// a separator; not created here.
+std::string default_writable_folder();
+
+// A folder text with exactly one trailing separator ("" stays "").
+std::string with_trailing_separator(std::string folder);
+
+// Reads a file by its path (no lookup). False (and out empty) when it cannot.
+bool read_file_at(const std::string& path, std::string& out);
+
+// Replaces the file at path so that a crash leaves either the old or the new
+// contents: a temporary file in the same folder, written, flushed to disk and
+// renamed over the target, then the folder flushed. False (and a log line)
+// when any step fails; the target is then untouched.
+bool write_file_atomically(const std::string& path, std::string_view bytes);
 
 }  // namespace stage

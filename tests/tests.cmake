@@ -46,3 +46,8 @@ foreach(dir IN LISTS TEST_DIRS)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${QV_TEST_ENV}")
 endforeach()
+
+# The executable's headless run, with a writable folder it creates itself.
+add_test(NAME ironvaunt_headless_run
+  COMMAND ironvaunt --headless --frames 5 --writable ${PROJECT_BINARY_DIR}/test_tmp/ironvaunt_headless_run)
+set_tests_properties(ironvaunt_headless_run PROPERTIES ENVIRONMENT "${QV_TEST_ENV}")
