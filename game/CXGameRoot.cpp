@@ -1,0 +1,133 @@
+#include "game/CXGameRoot.h"
+
+#include <string>
+
+#include "engine/core/QVVersion.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int C_Banner_Rule_Length = 98;
+
+CXString Rule_Line() { return CXString(std::string(C_Banner_Rule_Length, '_') + "\n"); }
+
+CXString Banner(const char* pTitle) {
+    CXString banner = Rule_Line();
+    banner += "Zorvek Engine ";
+    banner += Get_Version_Text();
+    banner += "\n";
+    banner += pTitle;
+    banner += "\n";
+    banner += Rule_Line();
+    banner += "\n";
+    return banner;
+}
+
+// One line of the set-up or release report, e.g. "Success - Setup GameEventHandler\n\n".
+CXString Report_Line(bool success, const char* pStep, const char* pName) {
+    CXString line(success ? "Success - " : "Error - ");
+    line += pStep;
+    line += " ";
+    line += pName;
+    line += "\n\n";
+    return line;
+}
+
+}  // namespace
+
+bool Is_Error_Log_Line(const CXString& line) {
+    static constexpr char kError[] = "ERROR";
+    for (int i = 0; i < 5; ++i) {
+        const char folded = static_cast<char>(line.GetCharAtIndex(i) & ~0x20);
+        if (folded != kError[i]) return false;
+    }
+    return true;
+}
+
+CXString Get_Log_Start_Banner() { return Banner("Logging Started"); }
+
+CXString Get_Log_Error_Banner() { return Banner("Error Logging Started"); }
+
+CXString Get_Log_End_Footer() {
+    CXString footer("\n\n");
+    for (int i = 0; i < 3; ++i) footer += Rule_Line();
+    footer += "\nLogging Ended\n";
+    return footer;
+}
+
+CXGameRoot::~CXGameRoot() {
+    m_Constructed = false;
+    m_Ready = false;
+}
+
+bool CXGameRoot::Setup() {
+    if (!m_Constructed || m_Ready) return false;
+    // A log that cannot be created drops its lines; the game runs on.
+    m_GameLog.Create_File(C_GameLog_Name);
+    m_GameEventLog.Create_File(C_GameEventLog_Name);
+    m_GameErrorLog.Create_File(C_GameErrorLog_Name);
+    m_GameLog.Write(Get_Log_Start_Banner());
+    m_GameEventLog.Write(Get_Log_Start_Banner());
+    m_GameErrorLog.Write(Get_Log_Error_Banner());
+    if (!Setup_Handlers()) return false;
+    m_Ready = true;
+    Write_Game_Log("Success - Setup GameRoot\n\n");
+    return true;
+}
+
+bool CXGameRoot::Setup_Handlers() {
+    const bool playerOk = m_PlayerIDHandler.Setup(CXString());
+    const bool objectOk = playerOk && m_ObjectIDHandler.Setup(CXString());
+    const bool eventOk = objectOk && m_GameEventHandler.Setup();
+    if (!eventOk) {
+        // Give back what this call set up, so that a later attempt can succeed.
+        if (objectOk) m_ObjectIDHandler.Release();
+        if (playerOk) m_PlayerIDHandler.Release();
+        const char* pFailed = !playerOk   ? "GamePlayerIDHandler"
+                              : !objectOk ? "GameObjectIDHandler"
+                                          : "GameEventHandler";
+        Write_Game_Log(Report_Line(false, "Setup", pFailed));
+        return false;
+    }
+    CXString collected = Report_Line(true, "Setup", "GamePlayerIDHandler");
+    collected += Report_Line(true, "Setup", "GameObjectIDHandler");
+    collected += Report_Line(true, "Setup", "GameEventHandler");
+    Write_Game_Log(collected);
+    return true;
+}
+
+bool CXGameRoot::Release() {
+    if (!Is_Ready_To_Use()) return false;
+    struct SXStep {
+        const char* pName;
+        bool ok;
+    };
+    const SXStep steps[3] = {{"GameEventHandler", m_GameEventHandler.Release()},
+                             {"GameObjectIDHandler", m_ObjectIDHandler.Release()},
+                             {"GamePlayerIDHandler", m_PlayerIDHandler.Release()}};
+    for (const SXStep& step : steps) Write_Game_Log(Report_Line(step.ok, "Release", step.pName));
+    Write_Game_Log("Success - Release GameRoot\n\n");
+    m_GameLog.Write(Get_Log_End_Footer());
+    m_GameEventLog.Write(Get_Log_End_Footer());
+    m_GameErrorLog.Write(Get_Log_End_Footer());
+    m_Ready = false;
+    return true;
+}
+
+bool CXGameRoot::Update(float /*dt*/) const { return Is_Ready_To_Use(); }
+
+void CXGameRoot::Write_Log(const CXString& line) const {
+    if (Is_Ready_To_Use()) Write_Game_Log(line);
+}
+
+void CXGameRoot::Write_Log_GameEvent(const CXString& line) const {
+    if (Is_Ready_To_Use()) m_GameEventLog.Write(line);
+}
+
+void CXGameRoot::Write_Game_Log(const CXString& line) const {
+    m_GameLog.Write(line);
+    if (Is_Error_Log_Line(line)) m_GameErrorLog.Write(line);
+}
+
+}  // namespace qv

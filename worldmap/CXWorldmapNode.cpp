@@ -1,0 +1,234 @@
+#include "worldmap/CXWorldmapNode.h"
+
+#include "engine/core/CXEngineLog.h"
+#include "worldmap/CXwmGridLimits.h"
+
+namespace qv {
+namespace {
+
+CXString Size_Line(const char* start, CXID id, int rows, int cols) {
+    CXString line(start);
+    line += id;
+    line += " - size: ";
+    line += rows;
+    line += "/";
+    line += cols;
+    line += "\n\n";
+    return line;
+}
+
+}  // namespace
+
+CXWorldmapNode::~CXWorldmapNode() {
+    m_Constructed = false;
+    m_Ready = false;
+}
+
+// Touch handling needs the renderer's camera; until one is attached the map
+// ignores every touch.
+void CXWorldmapNode::On_Touches_Begin(const SXInputTouchEvent&) {}
+void CXWorldmapNode::On_Touches_End(const SXInputTouchEvent&) {}
+void CXWorldmapNode::On_Touch_DragMove(const SXInputTouchEvent&) {}
+void CXWorldmapNode::On_Touches_PinchMove(const SXInputTouchEvent&) {}
+void CXWorldmapNode::On_MouseRight_Down(const SXInputEvent&) {}
+void CXWorldmapNode::On_MouseRight_Up(const SXInputEvent&) {}
+void CXWorldmapNode::On_MouseRight_Clicked(const SXInputEvent&) {}
+void CXWorldmapNode::On_Key_Down(const SXInputEvent&) {}
+void CXWorldmapNode::On_Key_Up(const SXInputEvent&) {}
+
+bool CXWorldmapNode::Setup_Node(const CXID (&textures)[C_Numof_Textures], const CXSize& tileSize,
+                                const CXPoint& origin) {
+    if (!m_Constructed || m_Ready) return false;
+    for (int i = 0; i < C_Numof_Textures; ++i) m_TextureIDs[i] = textures[i];
+    m_TileSize = tileSize;
+    m_Origin = origin;
+    m_Rows = 0;
+    m_Cols = 0;
+    m_pRenderer = nullptr;
+    m_ActiveTile = CXRowCol(-1, 0);
+    m_LastPickedTile = CXRowCol(-1, 0);
+    m_Ready = true;
+    return true;
+}
+
+bool CXWorldmapNode::Release_Node() {
+    if (!Is_Ready_To_Use()) return false;
+    Free_Grid();
+    m_Ready = false;
+    m_MarkerTextureSet = false;
+    m_MarkerTexture = 0;
+    Forget_File_Data();
+    return true;
+}
+
+CXID CXWorldmapNode::Get_Texture_ID(int index) const {
+    if (index < 0 || index >= C_Numof_Textures) return 0;
+    return m_TextureIDs[index];
+}
+
+void CXWorldmapNode::Free_Grid() {
+    m_Tiles = std::vector<CXwmTile>();
+    m_RowParity = std::vector<std::uint8_t>();
+    m_ColParity = std::vector<std::uint8_t>();
+    m_Rows = 0;
+    m_Cols = 0;
+}
+
+bool CXWorldmapNode::Allocate_Memory(const CXRowsCols& size) {
+    if (!Is_Ready_To_Use()) return false;
+    const int rows = size.rows > 0 ? size.rows : 2;
+    const int cols = size.cols > 0 ? size.cols : 2;
+    if (rows > C_Max_Map_Rows || cols > C_Max_Map_Cols) {
+        Write_Log_Worldmap(Size_Line("Error... - CXWorldmapNode::Allocate_Memory() - id: ", m_ID, rows, cols));
+        return false;
+    }
+    Deallocate_Memory();
+    m_Tiles.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), CXwmTile());
+    m_RowParity.assign(static_cast<std::size_t>(rows), 0);
+    m_ColParity.assign(static_cast<std::size_t>(cols), 0);
+    m_Rows = rows;
+    m_Cols = cols;
+    Write_Log_Worldmap(Size_Line("Success - CXWorldmapNode::Allocate_Memory() - id: ", m_ID, rows, cols));
+    // Queries on a fresh grid must already see the right parities and positions.
+    Do_Speedy_Lookup_Calculations();
+    Calculate_Map_Pixel_Size();
+    Calculate_And_Save_Tile_Positions();
+    return true;
+}
+
+bool CXWorldmapNode::Deallocate_Memory() {
+    if (!Is_Ready_To_Use()) return false;
+    const bool hadGrid = !m_Tiles.empty() || !m_RowParity.empty() || !m_ColParity.empty();
+    Free_Grid();
+    if (hadGrid) {
+        CXString line("Success - CXWorldmapNode::Deallocate_Memory() - id: ");
+        line += m_ID;
+        line += "\n\n";
+        Write_Log_Worldmap(line);
+    }
+    return true;
+}
+
+void CXWorldmapNode::Do_Speedy_Lookup_Calculations() {
+    if (m_RowParity.empty() || m_ColParity.empty()) return;
+    for (std::size_t i = 0; i < m_RowParity.size(); ++i) m_RowParity[i] = (i % 2 == 0) ? 1 : 0;
+    for (std::size_t i = 0; i < m_ColParity.size(); ++i) m_ColParity[i] = (i % 2 == 0) ? 1 : 0;
+}
+
+void CXWorldmapNode::Calculate_Map_Pixel_Size() {
+    const float w = m_TileSize.width;
+    const float h = m_TileSize.height;
+    m_MapPixelSize = CXSize(w + static_cast<float>(m_Cols - 1) * 0.75f * w,
+                            static_cast<float>(m_Rows) * h + h / 2.0f);
+}
+
+bool CXWorldmapNode::Calculate_And_Save_Tile_Positions() {
+    if (!Is_Ready_To_Use() || m_Tiles.empty()) return false;
+    for (int row = 0; row < m_Rows; ++row) {
+        for (int col = 0; col < m_Cols; ++col) {
+            CXwmTile& tile = *Find_Tile(row, col);
+            tile.m_Corner = _Get_Tile_Position(CXRowCol(row, col));
+            tile.m_Centre = _Get_Tile_Mid_Position(CXRowCol(row, col));
+        }
+    }
+    return true;
+}
+
+const CXwmTile* CXWorldmapNode::Find_Tile(int row, int col) const {
+    if (!Is_Ready_To_Use() || !Is_RowCol_Within_Bounds(row, col) || m_Tiles.empty()) return nullptr;
+    return &m_Tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_Cols) +
+                    static_cast<std::size_t>(col)];
+}
+
+CXwmTile* CXWorldmapNode::Find_Tile(int row, int col) {
+    return const_cast<CXwmTile*>(static_cast<const CXWorldmapNode&>(*this).Find_Tile(row, col));
+}
+
+CXwmTile CXWorldmapNode::Get_Tile(int row, int col) const {
+    const CXwmTile* tile = Find_Tile(row, col);
+    return tile != nullptr ? *tile : CXwmTile();
+}
+
+bool CXWorldmapNode::Set_Tile(int row, int col, const CXwmTile& source) {
+    CXwmTile* tile = Find_Tile(row, col);
+    if (tile == nullptr) return false;
+    for (int b = 0; b < CXwmTile::C_Numof_File_Bytes; ++b) tile->Set_File_Byte(b, source.Get_File_Byte(b));
+    return true;
+}
+
+bool CXWorldmapNode::Has_Terrain_Flag(int row, int col, std::uint8_t flag) const {
+    const CXwmTile* tile = Find_Tile(row, col);
+    return tile != nullptr && tile->m_Data.Has_Flag(flag);
+}
+
+bool CXWorldmapNode::Has_Tile_In_Layer01(int row, int col) const { return Find_Tile(row, col) != nullptr; }
+
+bool CXWorldmapNode::Has_Tile_In_Layer02(int row, int col) const {
+    const CXwmTile* tile = Find_Tile(row, col);
+    return tile != nullptr && tile->Has_Layer02();
+}
+
+bool CXWorldmapNode::Has_Tile_In_Layer03(int row, int col) const {
+    const CXwmTile* tile = Find_Tile(row, col);
+    return tile != nullptr && tile->Has_Layer03();
+}
+
+bool CXWorldmapNode::Has_Tile_In_Layer04(int row, int col) const {
+    const CXwmTile* tile = Find_Tile(row, col);
+    return tile != nullptr && tile->Has_Layer04();
+}
+
+bool CXWorldmapNode::Is_Ocean_RiverEnd(int row, int col) const {
+    const CXwmTile* tile = Find_Tile(row, col);
+    return tile != nullptr && !tile->m_Data.Is_Land() && tile->m_Data.Is_River();
+}
+
+float CXWorldmapNode::Get_Tile_Distance(const CXRowCol& a, const CXRowCol& b) const {
+    const CXwmTile* from = Find_Tile(a.row, a.col);
+    if (from == nullptr) return 1.0f;
+    const CXwmTile* to = Find_Tile(b.row, b.col);
+    const CXPoint target = to != nullptr ? to->m_Centre : _Get_Tile_Mid_Position(b);
+    return Calculate_Distance(from->m_Centre, target);
+}
+
+CXTileList CXWorldmapNode::Get_Surrounding_Tiles(const CXRowCol& tile, int n) const {
+    CXTileListFixed tiles;
+    Get_Surrounding_Tiles(tile, n, tiles);
+    return tiles.To_TileList();
+}
+
+CXTileList CXWorldmapNode::Get_Surrounding_Tiles_One_Tile_Thick(const CXRowCol& tile, int n) const {
+    CXTileListFixed tiles;
+    Get_Surrounding_Tiles_One_Tile_Thick(tile, n, tiles);
+    return tiles.To_TileList();
+}
+
+CXTileList CXWorldmapNode::Get_Vision_From_Tile_And_Mountain_Blocks(const CXRowCol& tile, int n) const {
+    const CXwmTile* centre = Find_Tile(tile.row, tile.col);
+    if (centre == nullptr || centre->m_Data.Is_Land()) return CXTileList();
+    return Get_Surrounding_Tiles(tile, n);
+}
+
+void CXWorldmapNode::Set_Active_Tile_Marker_Texture(CXID texture) {
+    if (!Is_Ready_To_Use()) return;
+    m_MarkerTexture = texture;
+    m_MarkerTextureSet = true;
+    // The renderer creates the marker sprite from it once one is attached.
+}
+
+void CXWorldmapNode::Set_Active_Tile_Marker_Position(const CXPoint&) {
+    if (!Is_Ready_To_Use() || !m_MarkerTextureSet || m_pRenderer == nullptr) return;
+    // Seam: the renderer moves the marker.
+}
+
+void CXWorldmapNode::Set_Active_Tile_Marker_Visible(bool) {
+    if (!Is_Ready_To_Use() || !m_MarkerTextureSet || m_pRenderer == nullptr) return;
+    // Seam: the renderer shows or hides the marker.
+}
+
+void CXWorldmapNode::Set_Camera_Position(const CXPoint&) {
+    if (m_pRenderer == nullptr) return;
+    // Seam: the renderer moves the camera.
+}
+
+}  // namespace qv

@@ -1,0 +1,198 @@
+#pragma once
+// The hex map: owns the tile grid with its parity and position tables and
+// answers the tile questions of the rules, the computer opponent, the overlays
+// and the application. It works with tile data only; the renderer, camera and
+// touch picking attach to the seams marked below.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/CXGeometry.h"
+#include "engine/core/CXID.h"
+#include "engine/core/CXInputEventListener.h"
+#include "engine/core/CXList.h"
+#include "engine/core/CXScreenScene.h"
+#include "engine/core/CXString.h"
+#include "worldmap/CXTileListFixed.h"
+#include "worldmap/CXwmDirection.h"
+#include "worldmap/CXwmTile.h"
+
+namespace qv {
+
+class CXFileHandler;
+// Draws the map; attached by the renderer, null until then.
+class CXWorldmap2DRendererBase;
+
+class CXWorldmapNode : public CXInputEventListener, public CXScreenSceneMember {
+public:
+    static constexpr int C_Numof_Textures = 5;
+
+    CXWorldmapNode(const CXWorldmapNode&) = delete;
+    CXWorldmapNode& operator=(const CXWorldmapNode&) = delete;
+    ~CXWorldmapNode() override;
+
+    // Input listener. Without a renderer (and so without camera and picking)
+    // the map takes no touches.
+    void On_Touches_Begin(const SXInputTouchEvent& event) override;
+    void On_Touches_End(const SXInputTouchEvent& event) override;
+    void On_Touch_DragMove(const SXInputTouchEvent& event) override;
+    void On_Touches_PinchMove(const SXInputTouchEvent& event) override;
+    void On_MouseRight_Down(const SXInputEvent& event) override;
+    void On_MouseRight_Up(const SXInputEvent& event) override;
+    void On_MouseRight_Clicked(const SXInputEvent& event) override;
+    void On_Key_Down(const SXInputEvent& event) override;
+    void On_Key_Up(const SXInputEvent& event) override;
+
+    // What every kind of node provides.
+    virtual bool Release() = 0;
+    virtual void Update(float dt) = 0;
+    virtual void Delegated_On_Touches_Begin(const SXInputTouchEvent& event, const CXPoint& layerPoint) = 0;
+    virtual void Delegated_On_Touches_End(const SXInputTouchEvent& event, const CXPoint& layerPoint,
+                                          bool& picked) = 0;
+    virtual void Set_Active_Tile(const CXRowCol& tile) = 0;
+    virtual bool Set_Vision_For_Tile(const CXRowCol& tile, bool inVision) = 0;
+    // Computed for any row and column, no bounds test.
+    virtual CXPoint _Get_Tile_Position(const CXRowCol& tile) const = 0;
+    virtual CXPoint _Get_Tile_Mid_Position(const CXRowCol& tile) const = 0;
+    // The stored points; (0, 0) outside the map.
+    virtual CXPoint Get_Tile_Position_LUP(const CXRowCol& tile) const = 0;
+    virtual CXPoint Get_Tile_Mid_Position_LUP(const CXRowCol& tile) const = 0;
+    // Tiles inside the map within 1..n steps (n = 1..5) and at exactly n steps
+    // (n = 1..3), in their fixed orders. The fixed-list forms do not allocate;
+    // they return false (and an empty list) for an n out of range or a node
+    // that is not ready.
+    virtual bool Get_Surrounding_Tiles(const CXRowCol& tile, int n, CXTileListFixed& out) const = 0;
+    virtual bool Get_Surrounding_Tiles_One_Tile_Thick(const CXRowCol& tile, int n,
+                                                      CXTileListFixed& out) const = 0;
+    virtual CXTileList Get_Surrounding_Tiles(const CXRowCol& tile, int n) const;
+    virtual CXTileList Get_Surrounding_Tiles_One_Tile_Thick(const CXRowCol& tile, int n) const;
+    virtual bool Is_Neighbour_Tiles(const CXRowCol& a, const CXRowCol& b, E_WOED_DIR& dir) const = 0;
+    virtual bool Is_Neighbour_Tiles(const CXRowCol& a, const CXRowCol& b) const = 0;
+
+    bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }
+    CXID Get_ID() const { return m_ID; }
+    // The world-map handler gives the node its slot.
+    void Set_ID(CXID id) { m_ID = id; }
+
+    // Grid memory. A size of 0 or less becomes 2; sizes above 256 x 256 are
+    // refused and leave the grid as it was. The new grid is all water with
+    // parity tables, map pixel size and tile positions already worked out.
+    bool Allocate_Memory(const CXRowsCols& size);
+    bool Deallocate_Memory();
+    void Do_Speedy_Lookup_Calculations();
+    bool Calculate_And_Save_Tile_Positions();
+    // Width w + (cols - 1) x 0.75w, height rows x h + h/2.
+    void Calculate_Map_Pixel_Size();
+
+    bool Is_RowCol_Within_Bounds(int row, int col) const {
+        return row >= 0 && row < m_Rows && col >= 0 && col < m_Cols;
+    }
+    bool Is_RowCol_Within_Bounds(const CXRowCol& tile) const { return Is_RowCol_Within_Bounds(tile.row, tile.col); }
+    // A column outside the map counts as odd.
+    bool Is_Column_Even(int col) const { return Is_Even_In_Table(m_ColParity, col); }
+    bool Is_Row_Even(int row) const { return Is_Even_In_Table(m_RowParity, row); }
+
+    // A copy of the tile; a new (water) tile when not ready or outside the map.
+    CXwmTile Get_Tile(int row, int col) const;
+    // Stores the fourteen file bytes only; vision and positions stay the map's.
+    bool Set_Tile(int row, int col, const CXwmTile& tile);
+    bool Has_Tile_In_Layer01(int row, int col) const;
+    bool Has_Tile_In_Layer02(int row, int col) const;
+    bool Has_Tile_In_Layer03(int row, int col) const;
+    bool Has_Tile_In_Layer04(int row, int col) const;
+    // Water with the river bit: a river's mouth.
+    bool Is_Ocean_RiverEnd(int row, int col) const;
+    bool Is_Tile_Land(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Land); }
+    bool Is_Tile_River(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_River); }
+    bool Is_Tile_Hill(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Hill); }
+    bool Is_Tile_Mountain(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Mountain); }
+    bool Is_Tile_Forrest(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Forrest); }
+    bool Is_Tile_Road(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Road); }
+    bool Is_Tile_Swamp(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Swamp); }
+
+    // Straight-line distance between the tile centres in map pixels; 1.0 when
+    // a lies outside the map. A b outside the map is taken at its computed centre.
+    float Get_Tile_Distance(const CXRowCol& a, const CXRowCol& b) const;
+
+    const CXRowCol& Get_Active_Tile() const { return m_ActiveTile; }
+    const CXRowCol& Get_Last_Picked_Tile() const { return m_LastPickedTile; }
+    void Set_Active_Tile_Marker_Texture(CXID texture);
+    void Set_Active_Tile_Marker_Position(const CXPoint& point);
+    void Set_Active_Tile_Marker_Visible(bool visible);
+    bool Has_Active_Tile_Marker_Texture() const { return m_MarkerTextureSet; }
+    CXID Get_Active_Tile_Marker_Texture() const { return m_MarkerTexture; }
+    void Set_Camera_Position(const CXPoint& point);
+
+    // Map files. The application loads with a renderer; the rules, the tools
+    // and the tests load tile data only. Both refuse a file without a size
+    // record or with a size above 256 x 256 and then change nothing.
+    bool Load_Data_From_File(const CXString& fileName);
+    bool Load_And_Build_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side, int n);
+    bool Load_Tile_Data_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side, int n);
+    // Writes a plain file name (no folder part) inside the writable folder;
+    // the old file stays whole until the new one is complete.
+    bool Save_To_File(const CXString& fileName) const;
+    // Where map files are read; not owned. The engine root passes its file handler.
+    void Set_File_Handler(const CXFileHandler* pFileHandler) { m_pFileHandler = pFileHandler; }
+
+    bool Update_Member_Z_Layer_02() const { return Is_Ready_To_Use() && Has_Tiles(); }
+    CXTileList Get_Vision_From_Tile_And_Mountain_Blocks(const CXRowCol& tile, int n) const;
+
+    int Get_Numof_Rows() const { return m_Rows; }
+    int Get_Numof_Cols() const { return m_Cols; }
+    bool Has_Tiles() const { return !m_Tiles.empty(); }
+    const CXSize& Get_Tile_Size() const { return m_TileSize; }
+    const CXSize& Get_Map_Pixel_Size() const { return m_MapPixelSize; }
+    const CXPoint& Get_Origin() const { return m_Origin; }
+    // Surround sheet, then the hexagon sheets of layers 1-4.
+    CXID Get_Texture_ID(int index) const;
+    CXWorldmap2DRendererBase* Get_Renderer() const { return m_pRenderer; }
+    // The file name remembered by the last successful read.
+    const CXString& Get_File_Name() const { return m_FileName; }
+
+protected:
+    CXWorldmapNode() = default;
+
+    // Setup and Release of the concrete nodes run these.
+    bool Setup_Node(const CXID (&textures)[C_Numof_Textures], const CXSize& tileSize, const CXPoint& origin);
+    bool Release_Node();
+
+    const CXwmTile* Find_Tile(int row, int col) const;
+    CXwmTile* Find_Tile(int row, int col);
+    void Set_Last_Picked_Tile(const CXRowCol& tile) { m_LastPickedTile = tile; }
+    void Set_Active_Tile_Value(const CXRowCol& tile) { m_ActiveTile = tile; }
+
+private:
+    static bool Is_Even_In_Table(const std::vector<std::uint8_t>& table, int index) {
+        return index >= 0 && index < static_cast<int>(table.size()) && table[static_cast<std::size_t>(index)] != 0;
+    }
+    bool Has_Terrain_Flag(int row, int col, std::uint8_t flag) const;
+    void Free_Grid();
+    // The shared part of both loads: steps up to the tile positions.
+    bool Load_Grid_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side, int n,
+                             const char* operation);
+    void Forget_File_Data();
+
+    bool m_Constructed = true;
+    bool m_Ready = false;
+    CXID m_ID = 0;
+    int m_Rows = 0;
+    int m_Cols = 0;
+    std::vector<CXwmTile> m_Tiles;
+    std::vector<std::uint8_t> m_RowParity;
+    std::vector<std::uint8_t> m_ColParity;
+    CXWorldmap2DRendererBase* m_pRenderer = nullptr;
+    CXSize m_TileSize{16.0f, 16.0f};
+    CXPoint m_Origin;
+    CXSize m_MapPixelSize{16.0f, 16.0f};
+    CXID m_TextureIDs[C_Numof_Textures] = {0, 0, 0, 0, 0};
+    bool m_MarkerTextureSet = false;
+    CXID m_MarkerTexture = 0;
+    CXRowCol m_ActiveTile;
+    CXRowCol m_LastPickedTile;
+    bool m_FileDataLoaded = false;
+    CXStringArray m_FileRecords;
+    CXString m_FileName;
+    const CXFileHandler* m_pFileHandler = nullptr;
+};
+
+}  // namespace qv
