@@ -48,6 +48,7 @@ bool Node::add_child(Node* child, int z) {
         log_error("add_child refused: the child would become its own ancestor");
         return false;
     }
+    if (!accept_child(*child)) return false;
     child->retain();
     child->m_parent = this;
     child->m_z = z;
@@ -224,13 +225,17 @@ Rect Node::bounding_box() const {
 
 Color3 Node::displayed_color() const {
     Color3 c = m_color;
-    for (const Node* p = m_parent; p; p = p->m_parent) c = multiply(c, p->m_color);
+    for (const Node* p = m_parent; p; p = p->m_parent) {
+        if (p->passes_color_down()) c = multiply(c, p->m_color);
+    }
     return c;
 }
 
 std::uint8_t Node::displayed_opacity() const {
     std::uint8_t o = m_opacity;
-    for (const Node* p = m_parent; p; p = p->m_parent) o = multiply_channel(o, p->m_opacity);
+    for (const Node* p = m_parent; p; p = p->m_parent) {
+        if (p->passes_color_down()) o = multiply_channel(o, p->m_opacity);
+    }
     return o;
 }
 

@@ -31,6 +31,8 @@
 namespace stage {
 
 class Action;
+class GeometrySink;
+struct DrawContext;
 namespace detail {
 class FrameRegistry;
 }
@@ -122,9 +124,12 @@ public:
     void set_color(Color3 color) { m_color = color; }
     std::uint8_t opacity() const { return m_opacity; }
     void set_opacity(std::uint8_t opacity) { m_opacity = opacity; }
-    // Own value multiplied by every ancestor's.
+    // Own value multiplied by every ancestor's that passes it down.
     Color3 displayed_color() const;
     std::uint8_t displayed_opacity() const;
+    // False for kinds whose colour is their own fill (colour layers), so that
+    // their fill does not tint what lies on them.
+    virtual bool passes_color_down() const { return true; }
 
     const Affine& local_transform() const;
     Affine world_transform() const;
@@ -155,6 +160,18 @@ public:
     std::size_t running_actions() const { return m_actions.size(); }
     const Action* running_action(std::size_t index) const;
     Action* action_by_tag(int tag) const;
+
+    // The node's own picture; the renderer calls it for every visible node in
+    // drawing order (children are separate calls).
+    virtual void draw(GeometrySink& sink, const DrawContext& ctx) const {
+        (void)sink;
+        (void)ctx;
+    }
+    // Asked last before a child is added; false refuses it (the kind logs why).
+    virtual bool accept_child(Node& child) {
+        (void)child;
+        return true;
+    }
 
     // Inspection: the kind's name and its own properties (later kinds add
     // texture, rectangle, text, primitives).

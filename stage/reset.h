@@ -9,7 +9,8 @@
 // - files: no resource root, no writable folder, default search paths, empty cache;
 // - settings: empty and not loaded (the file on disk is untouched);
 // - audio: a fresh recording backend;
-// - wall clock: the system clock.
+// - wall clock: the system clock;
+// - media caches: no fonts, sprite frames or textures, decode count 0.
 // The log sink is left alone (LogCapture puts its own back).
 // Nodes that the test itself still retains stay alive, without actions or updates.
 namespace stage {
