@@ -1,9 +1,9 @@
-// The desktop entry: options, folders, then the run. Until the window backend
-// exists only the headless run is available.
+// The desktop entry: options, folders, then the run, in a window or headless.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,11 +12,12 @@
 #include <string_view>
 
 #include "engine/core/QVVersion.h"
+#include "platform/stage_demo_scene.h"
 #include "stage/application.h"
-#include "stage/compound_actions.h"
 #include "stage/files.h"
-#include "stage/property_actions.h"
-#include "stage/scene.h"
+#include "stage/frame_driver.h"
+#include "stage/sdl/screenshot.h"
+#include "stage/sdl/sdl_run.h"
 #include "stage/version.h"
 
 namespace {
@@ -28,7 +29,9 @@ struct Options {
     std::string writable;
     bool headless = false;
     long frames = 60;
+    bool frames_given = false;
     double dt = stage::kDefaultFrameInterval;
+    bool dt_given = false;
     std::string screenshot;
     bool help = false;
     bool version = false;
@@ -39,9 +42,10 @@ const char kUsage[] =
     "  --resources DIR    resource folder (default: Resources/ next to the executable)\n"
     "  --writable DIR     writable folder for settings and logs\n"
     "                     (default: $XDG_DATA_HOME/ironvaunt/, else ~/.local/share/ironvaunt/)\n"
-    "  --headless         run without a window\n"
-    "  --frames N         number of frames to run, then quit (default 60 when headless)\n"
-    "  --dt SECONDS       fixed frame time (default 1/60)\n"
+    "  --headless         run without a window (default: in a window)\n"
+    "  --frames N         number of frames to run, then quit\n"
+    "                     (default: 60 when headless, else until the window closes)\n"
+    "  --dt SECONDS       fixed frame time (default: 1/60 headless, else the wall clock)\n"
     "  --screenshot FILE  write the last frame as a PNG file\n"
     "  --version          print the version and quit\n"
     "  --help             print this text and quit\n";
@@ -93,6 +97,7 @@ bool parse_options(int argc, char** argv, Options& out) {
                 return false;
             }
             out.frames = *frames;
+            out.frames_given = true;
         } else if (arg == "--dt") {
             const auto dt = parse_seconds(value());
             if (!dt) {
@@ -100,6 +105,7 @@ bool parse_options(int argc, char** argv, Options& out) {
                 return false;
             }
             out.dt = *dt;
+            out.dt_given = true;
         } else {
             std::fprintf(stderr, "ironvaunt: unknown option %s\n", argv[i]);
             return false;
@@ -114,33 +120,26 @@ std::string executable_folder() {
     return ec ? std::string("./") : exe.parent_path().string() + "/";
 }
 
-// A small moving tree, so a headless run exercises updates, actions and the
-// end-of-frame release.
-class HeadlessDemo final : public stage::Application {
-public:
-    bool on_launch() override {
-        stage::FrameDriver& d = stage::driver();
-        if (!d.has_view() && !d.create_view("Ironvaunt")) return false;
-        d.set_frame_interval(stage::kDefaultFrameInterval);
-        d.set_design_resolution(stage::kDesignSize, stage::DesignFit::ShowAll);
-        stage::Scene* scene = stage::Scene::create();
-        stage::ColorLayer* back = stage::ColorLayer::create({16, 24, 32, 255});
-        stage::Node* marker = stage::Node::create();
-        if (!scene || !back || !marker) return false;
-        scene->add_child(back, 0, 0);
-        back->add_child(marker, 1, "marker");
-        marker->set_position(100.0f, 240.0f);
-        auto there = stage::MoveBy::create(1.0, {600.0f, 0.0f});
-        auto back_again = there->reverse();
-        marker->run_action(stage::RepeatForever::create(stage::Sequence::of(std::move(there), std::move(back_again))));
-        scene->schedule_update([this](float) { ++m_updates; });
-        return d.run_scene(scene);
+int run_headless(const Options& options, qv::StageDemoApp& app) {
+    stage::HeadlessRun run;
+    run.frames = static_cast<int>(options.frames);
+    run.dt = static_cast<float>(options.dt);
+    if (options.screenshot.empty()) return stage::run_headless(app, run);
+    if (options.frames == 0) {
+        std::fprintf(stderr, "ironvaunt: --screenshot needs at least one frame\n");
+        return EXIT_FAILURE;
     }
-    long updates() const { return m_updates; }
-
-private:
-    long m_updates = 0;
-};
+    // Frame N is drawn offscreen while it is stepped.
+    stage::sdl::FrameCapture capture(nullptr, static_cast<std::uint64_t>(options.frames), options.screenshot);
+    stage::driver().set_renderer(&capture);
+    const int status = stage::run_headless(app, run);
+    stage::driver().set_renderer(nullptr);
+    if (status == 0 && !capture.succeeded()) {
+        std::fprintf(stderr, "ironvaunt: no screenshot written to %s\n", options.screenshot.c_str());
+        return EXIT_FAILURE;
+    }
+    return status;
+}
 
 int run(const Options& options) {
     stage::FileSystem& fs = stage::files();
@@ -150,19 +149,16 @@ int run(const Options& options) {
         std::fprintf(stderr, "ironvaunt: cannot use the writable folder %s\n", writable.c_str());
         return EXIT_FAILURE;
     }
-    if (!options.screenshot.empty()) {
-        std::fprintf(stderr, "ironvaunt: --screenshot is not available yet (it comes with the window backend)\n");
-        return EXIT_FAILURE;
-    }
+    qv::StageDemoApp app;
     if (!options.headless) {
-        std::fprintf(stderr, "ironvaunt: the window backend is not built yet; run with --headless\n");
-        return EXIT_FAILURE;
+        stage::sdl::WindowRun run;
+        run.frames = options.frames_given ? static_cast<std::uint64_t>(options.frames) : 0;
+        run.fixed_dt = options.dt_given ? static_cast<float>(options.dt) : 0.0f;
+        run.screenshot = options.screenshot;
+        if (options.frames_given && options.frames == 0) return EXIT_SUCCESS;
+        return stage::sdl::run_window(app, run) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    HeadlessDemo app;
-    stage::HeadlessRun run;
-    run.frames = static_cast<int>(options.frames);
-    run.dt = static_cast<float>(options.dt);
-    const int status = stage::run_headless(app, run);
+    const int status = run_headless(options, app);
     if (status == 0) {
         std::printf("ironvaunt: %ld headless frames run (%ld updates), writable folder %s\n", options.frames,
                     app.updates(), fs.writable_path().c_str());

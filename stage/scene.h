@@ -40,6 +40,9 @@ public:
 
     Color4 fill() const;
     void set_fill(Color4 fill);
+    // The fill is the layer's own picture: it does not tint the children.
+    bool passes_color_down() const override { return false; }
+    void draw(GeometrySink& sink, const DrawContext& ctx) const override;
     const char* type_name() const override { return "ColorLayer"; }
     void describe(std::vector<Property>& out) const override;
 
@@ -59,6 +62,8 @@ public:
     Vec2 direction() const { return m_direction; }
     void set_colors(Color4 start, Color4 end);
     void set_direction(Vec2 direction) { m_direction = direction; }
+    // Both colours times the node's colour and opacity.
+    void draw(GeometrySink& sink, const DrawContext& ctx) const override;
     const char* type_name() const override { return "GradientLayer"; }
     void describe(std::vector<Property>& out) const override;
 
