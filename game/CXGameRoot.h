@@ -51,15 +51,6 @@ private:
     CXFileText m_GameEventLog;
 };
 
-// The engine logs' test: the first five characters spell "ERROR" when bit 0x20 is cleared;
-// a shorter line never matches.
-bool Is_Error_Log_Line(const CXString& line);
-
-// The banners and the footer that every log file starts and ends with.
-CXString Get_Log_Start_Banner();
-CXString Get_Log_Error_Banner();
-CXString Get_Log_End_Footer();
-
 extern CXGameRoot rootGame;
 
 }  // namespace qv

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/core/QVVersion.h"
-#include "platform/stage_demo_scene.h"
+#include "platform/AppLaunch.h"
 #include "stage/application.h"
 #include "stage/files.h"
 #include "stage/frame_driver.h"
@@ -120,11 +120,11 @@ std::string executable_folder() {
     return ec ? std::string("./") : exe.parent_path().string() + "/";
 }
 
-int run_headless(const Options& options, qv::StageDemoApp& app) {
+int run_headless(const Options& options) {
     stage::HeadlessRun run;
     run.frames = static_cast<int>(options.frames);
     run.dt = static_cast<float>(options.dt);
-    if (options.screenshot.empty()) return stage::run_headless(app, run);
+    if (options.screenshot.empty()) return App_Run_Headless(run);
     if (options.frames == 0) {
         std::fprintf(stderr, "ironvaunt: --screenshot needs at least one frame\n");
         return EXIT_FAILURE;
@@ -132,7 +132,7 @@ int run_headless(const Options& options, qv::StageDemoApp& app) {
     // Frame N is drawn offscreen while it is stepped.
     stage::sdl::FrameCapture capture(nullptr, static_cast<std::uint64_t>(options.frames), options.screenshot);
     stage::driver().set_renderer(&capture);
-    const int status = stage::run_headless(app, run);
+    const int status = App_Run_Headless(run);
     stage::driver().set_renderer(nullptr);
     if (status == 0 && !capture.succeeded()) {
         std::fprintf(stderr, "ironvaunt: no screenshot written to %s\n", options.screenshot.c_str());
@@ -149,19 +149,18 @@ int run(const Options& options) {
         std::fprintf(stderr, "ironvaunt: cannot use the writable folder %s\n", writable.c_str());
         return EXIT_FAILURE;
     }
-    qv::StageDemoApp app;
     if (!options.headless) {
         stage::sdl::WindowRun run;
         run.frames = options.frames_given ? static_cast<std::uint64_t>(options.frames) : 0;
         run.fixed_dt = options.dt_given ? static_cast<float>(options.dt) : 0.0f;
         run.screenshot = options.screenshot;
         if (options.frames_given && options.frames == 0) return EXIT_SUCCESS;
-        return stage::sdl::run_window(app, run) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        return App_Run_Window(run) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    const int status = run_headless(options, app);
+    const int status = run_headless(options);
     if (status == 0) {
-        std::printf("ironvaunt: %ld headless frames run (%ld updates), writable folder %s\n", options.frames,
-                    app.updates(), fs.writable_path().c_str());
+        std::printf("ironvaunt: %ld headless frames run, writable folder %s\n", options.frames,
+                    fs.writable_path().c_str());
     }
     return status;
 }

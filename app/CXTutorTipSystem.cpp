@@ -1,0 +1,19 @@
+#include "app/CXTutorTipSystem.h"
+
+#include "game/CXGameRoot.h"
+
+namespace qv {
+
+bool CXTutorTipSystem::Initialize() {
+    if (!Enter_Ready()) return false;
+    rootGame.Write_Log("Success - APP - CXTutorTipSystem::Initialize()\n\n");
+    return true;
+}
+
+bool CXTutorTipSystem::Shutdown() {
+    if (!Leave_Ready()) return false;
+    rootGame.Write_Log("Success - APP - CXTutorTipSystem::Shutdown()\n\n");
+    return true;
+}
+
+}  // namespace qv

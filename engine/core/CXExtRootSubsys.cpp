@@ -1,0 +1,35 @@
+#include "engine/core/CXExtRootSubsys.h"
+
+#include "engine/core/CXInternalRoot.h"
+#include "platform/AppGUILayer.h"
+
+namespace qv {
+
+namespace {
+
+CXString Join(const CXString& a, const CXString& b, const CXString& c, const CXString& d,
+              const CXString& e) {
+    CXString text(a);
+    text.Add(b, c, d, e);
+    return text;
+}
+
+}  // namespace
+
+bool CXExtRootSubsys_Core::Shutdown() {
+    const bool released = rootInternal.Release();
+    if (pAppGUILayer != nullptr) pAppGUILayer->Set_Shutdown_Now();
+    return released;
+}
+
+void CXExtRootSubsys_Test::Write_Log_Exe_Error(CXString a, CXString b, CXString c, CXString d,
+                                               CXString e) {
+    rootInternal.Write_Log_Exe_Error(Join(a, b, c, d, e));
+}
+
+void CXExtRootSubsys_Test::Write_Log_Test(CXString a, CXString b, CXString c, CXString d,
+                                          CXString e) {
+    rootInternal.Write_Log_Test(Join(a, b, c, d, e));
+}
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+// What the rules ask of the application and the engine around them: the human player, the map
+// node, the clock and the object sprites. The application object implements it and hands it to
+// the game handler; tests and tools implement what they need. Every answer has a neutral default
+// so that a new question added later does not break existing implementers.
+#include <cstdint>
+
+#include "engine/core/CXID.h"
+#include "engine/core/CXList.h"
+#include "game/CXGameIDHandler.h"
+
+namespace qv {
+
+class CXWorldmapNode;
+
+inline constexpr POID C_No_Player = -1;
+
+class CXGameAppHooks {
+public:
+    CXGameAppHooks() = default;
+    CXGameAppHooks(const CXGameAppHooks&) = delete;
+    CXGameAppHooks& operator=(const CXGameAppHooks&) = delete;
+    virtual ~CXGameAppHooks() = default;
+
+    // C_No_Player by default: rules that concern the human then do nothing.
+    virtual POID Get_Human_Player_ID() const { return C_No_Player; }
+    // The map node with that id, resolved through the world-map handler; null by default.
+    virtual CXWorldmapNode* Get_Worldmap_Node(CXID /*id*/) const { return nullptr; }
+    // Whole milliseconds since start; by default the GUI layer's frame clock (0 without one).
+    virtual std::int32_t Get_Elapsed_Milliseconds() const;
+    // Frees the sprites of an object that is being released; false by default.
+    virtual bool Release_All_GFXItem_In_List(CXList<CXID>& /*ids*/) { return false; }
+};
+
+}  // namespace qv

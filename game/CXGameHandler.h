@@ -1,0 +1,262 @@
+#pragma once
+// The model of a running game: the table of 310 game objects with its tile lookup, the eight
+// player records, diplomacy, vision, provinces and the game turn. The rules are operations of
+// this handler; every rule tests object ids (0..309) and player ids (0..7) as unsigned values
+// and answers false, 0, null or an empty list for anything else, for an empty slot and while
+// the handler is not ready. Lists of objects come in object-id order.
+//
+// The rules tables cover 44 x 82 tiles; a tile outside them is never a place for an object,
+// whatever the size of the map node.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/CXGeometry.h"
+#include "engine/core/CXID.h"
+#include "engine/core/CXList.h"
+#include "engine/core/CXString.h"
+#include "game/CXDiplomacyHandler.h"
+#include "game/CXGameIDHandler.h"
+#include "game/CXGameObject.h"
+#include "game/CXGamePlayer.h"
+#include "game/CXGameZoneHandler.h"
+#include "game/CXGameobjectTileLookup.h"
+#include "game/CXTileExtraDataHandler.h"
+#include "game/CXwmVisionHandler.h"
+#include "game/SGameUnit_ScnTrans_Data.h"
+#include "worldmap/CXwmDirection.h"
+
+namespace qv {
+
+class CXGameAppHooks;
+class CXGameBuilding;
+class CXGameObjectTypeHandler;
+class CXGameScriptDataSource;
+class CXGameUnit;
+class CXWorldmapNode;
+
+// What a move did.
+struct SXMoveDoneData {
+    bool m_Moved = false;
+    std::int32_t m_Row = 0;
+    std::int32_t m_Col = 0;
+    bool m_ForeignBuildingReached = false;  // a settlement of another owner stands there
+    GOID m_BuildingID = 0;
+};
+
+class CXGameHandler {
+public:
+    // A declare-war penalty lasts at most this many ends of turn...
+    static constexpr int C_DeclareWarPenalty_Max_Turns = 44;
+    // ...and can end by the border condition once more than this many have passed.
+    static constexpr int C_DeclareWarPenalty_Min_Turns = 9;
+    static constexpr int C_New_Unit_Experiance = 100;
+
+    CXGameHandler();
+    ~CXGameHandler();
+    CXGameHandler(const CXGameHandler&) = delete;
+    CXGameHandler& operator=(const CXGameHandler&) = delete;
+
+    // ---- Lifecycle (CXGameHandler.cpp) ----
+    // Keeps the id of the map node the rules use and initialises the members.
+    bool Initialize(CXID mapNode);
+    // Deletes every object and resets all player and object ids.
+    bool Shutdown();
+    bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }
+    // Once per frame: the tile lookup is rebuilt from the object table.
+    bool Update(float dt);
+    bool Start_New_Scenario();
+    bool End_Game();
+    // Called when every player has had its turn: flags, penalties, move points, turn count.
+    bool End_Turn();
+
+    // Where the handler reaches outside itself; each may be null (what needs it then does nothing).
+    void Set_AppHooks(CXGameAppHooks* pHooks) { m_pAppHooks = pHooks; }
+    void Set_GameObjectTypeHandler(const CXGameObjectTypeHandler* pTypes) { m_pTypes = pTypes; }
+    void Set_ScriptDataSource(const CXGameScriptDataSource* pScriptData) { m_pScriptData = pScriptData; }
+    CXGameAppHooks* Get_AppHooks() const { return m_pAppHooks; }
+    const CXGameObjectTypeHandler* Get_GameObjectTypeHandler() const { return m_pTypes; }
+
+    CXID Get_MapNode_ID() const { return m_MapNodeID; }
+    // The map node the rules use; null without hooks or node.
+    CXWorldmapNode* Get_Worldmap_Node() const;
+    // The human player of the application; C_No_Player without hooks.
+    POID Get_Human_Player_ID() const;
+
+    std::int32_t Get_Turn() const { return m_Turn; }
+    void Set_Turn(std::int32_t turn) { m_Turn = turn; }
+    int Get_Numof_Units_Created() const { return m_UnitsCreated; }
+    int Get_Numof_Units_Released() const { return m_UnitsReleased; }
+
+    CXGameobjectTileLookup& Get_GameobjectTileLookup() { return m_GameobjectTileLookup; }
+    const CXGameobjectTileLookup& Get_GameobjectTileLookup() const { return m_GameobjectTileLookup; }
+    CXDiplomacyHandler& Get_DiplomacyHandler() { return m_DiplomacyHandler; }
+    const CXDiplomacyHandler& Get_DiplomacyHandler() const { return m_DiplomacyHandler; }
+    CXwmVisionHandler& Get_VisionHandler() { return m_VisionHandler; }
+    const CXwmVisionHandler& Get_VisionHandler() const { return m_VisionHandler; }
+    CXGameZoneHandler& Get_GameZoneHandler() { return m_GameZoneHandler; }
+    const CXGameZoneHandler& Get_GameZoneHandler() const { return m_GameZoneHandler; }
+    CXTileExtraDataHandler& Get_TileExtraDataHandler() { return m_TileExtraDataHandler; }
+    const CXTileExtraDataHandler& Get_TileExtraDataHandler() const { return m_TileExtraDataHandler; }
+
+    // The object in a slot, ready or not; null for an empty slot or an id outside 0..309.
+    CXGameObject* Get_GameObject(GOID id) const {
+        return Is_Valid_GOID(id) ? m_GameObjects[static_cast<std::size_t>(id)].get() : nullptr;
+    }
+    // The record of a slot 0..7, in use or not; null for any other id.
+    CXGamePlayer* Get_GamePlayer(POID id) {
+        return Is_Valid_POID(id) ? &m_Players[static_cast<std::size_t>(id)] : nullptr;
+    }
+    const CXGamePlayer* Get_GamePlayer(POID id) const {
+        return Is_Valid_POID(id) ? &m_Players[static_cast<std::size_t>(id)] : nullptr;
+    }
+
+    // ---- Players (CXGameHandlerPlayers.cpp) ----
+    // From a stored game the id is reserved as given, otherwise the lowest free one is taken.
+    CXGamePlayer* Create_GamePlayer(const CXString& name, bool fromStoredGame, POID id);
+    // Needs no readiness.
+    bool Release_GamePlayer(POID id);
+    bool Is_Player_Alive(POID id) const;
+    // False for an id outside 0..7 and for a record not in use.
+    bool Set_Player_Alive(POID id, bool alive);
+    // Alive exactly while the player owns a settlement, ruins included.
+    bool Update_Player_Alive(POID id);
+    int Get_Numof_Players_Alive() const;
+    int Get_Numof_Players_Not_Alive() const;
+    // Ids outside 0..7 are skipped; true for an empty list.
+    bool All_Players_Alive_By_List(const CXList<POID>& players) const;
+    CXList<POID> Get_Player_List__Not_Human() const;
+    int Get_All_Enemy_Player_Total_Gold_Amount(POID id, bool skipPenalised) const;
+    bool Can_Player_Afford_UnitType(POID id, int unitType) const;
+    bool Can_Player_Afford_BuildingType(POID id, int buildingType) const;
+    // Gold x factor in single precision, truncated toward zero.
+    bool Adjust_Player_Gold_By_Modifier(POID id, float factor);
+    // Every record whose human flag is clear, in use or not.
+    bool Adjust_All_AI_Players_Gold_By_Modifier(float factor);
+    // The first slot after current (wrapping, never current) in use, alive and not done.
+    bool Get_Next_Player_In_Turn(POID current, POID& next, bool stop) const;
+    bool Is_DeclareWarPenalty_Active(POID id) const;
+    // Starts (or restarts) the penalty at 0 turns; false for an id outside 0..7.
+    bool Set_DeclareWarPenalty_Active(POID id);
+    int Get_DeclareWarPenalty_Turns_Passed(POID id) const;
+
+    // Units and provinces.
+    bool Get_GameUnit_GameZone(GOID unit, int& zone) const;
+    bool Is_GameUnit_In_Friendly_GameZone(GOID unit) const;
+    bool Is_GameUnit_In_Enemy_GameZone(GOID unit) const;
+    // Every object takes its type's hit points and move points.
+    bool Update_For_New_Values();
+
+    // ---- Tile queries (CXGameHandlerTileQueries.cpp): the tile lookup as it stands ----
+    bool Is_GameObject_Present_At_Tile(const CXRowCol& tile) const;
+    bool Is_GameUnit_Present_At_Tile(const CXRowCol& tile) const;
+    bool Is_GameBuilding_Present_At_Tile(const CXRowCol& tile) const;
+    GOID Get_GameUnit_ID_At_Tile(const CXRowCol& tile) const;
+    GOID Get_GameBuilding_ID_At_Tile(const CXRowCol& tile) const;
+    CXGameUnit* Get_GameUnit_By_Index(GOID id) const;
+    CXGameBuilding* Get_GameBuilding_By_Index(GOID id) const;
+    bool Exist_GameObject(GOID id) const;
+    bool Is_Friendly_GameUnit_Present_At_Tile(const CXRowCol& tile, POID player) const;
+    bool Is_Friendly_GameBuilding_Present_At_Tile(const CXRowCol& tile, POID player) const;
+    // The owner is at war with the player (both alive).
+    bool Is_Enemy_GameUnit_Present_At_Tile(const CXRowCol& tile, POID player) const;
+    bool Is_Enemy_GameBuilding_Present_At_Tile(const CXRowCol& tile, POID player) const;
+    // Another player's unit that is not at war with the player (allies included).
+    bool Is_Neutral_GameUnit_Present_At_Tile(const CXRowCol& tile, POID player) const;
+
+    // ---- Objects (CXGameHandlerObjects.cpp) ----
+    // A land tile inside the map and the rules tables with no unit on it.
+    bool Can_Place_Unit_At_Tile(const CXRowCol& tile) const;
+    // A land tile inside the map and the rules tables with no object on it.
+    bool Can_Place_Building_At_Tile(const CXRowCol& tile) const;
+    // From a stored game the given id is reserved; an id whose slot is taken is refused.
+    CXGameUnit* Create_GameObject_Unit(POID owner, const CXRowCol& tile, int unitType, bool fromStoredGame,
+                                       GOID id);
+    // From a stored game the settlement needs only a tile inside the map and the rules tables
+    // with no other settlement; a fresh one needs Can_Place_Building_At_Tile.
+    CXGameBuilding* Create_GameObject_Building(POID owner, const CXRowCol& tile, int buildingType,
+                                               bool fromStoredGame, GOID id);
+    // One unit per tile of the list, in order; units beyond the last tile are dropped.
+    bool Create_Chosen_Units_Scenario_Transition(POID owner, const CXList<SGameUnit_ScnTrans_Data>& units,
+                                                 const CXTileList& tiles);
+
+    bool Has_Active_GameObject() const { return m_ActiveExists; }
+    GOID Get_Active_GameObject_ID() const { return m_ActiveID; }
+    CXGameObject* Get_Active_GameObject() const;
+    bool Exist_Active_Unit() const;
+    bool Exist_Active_Building() const;
+    CXGameUnit* Get_Active_Unit() const;
+    CXGameBuilding* Get_Active_Building() const;
+    // Stamps the activation time, starts a new next-unit cycle; with turnAround a unit turns.
+    bool Activate_GameObject(GOID id, bool turnAround);
+    // As above, but only this object's visited flag is set, the others stay.
+    bool _Activate_GameObject__FindNextUnitAlgorithm(GOID id);
+    void Reset_Values_Algorithm_Next_GameObject_Not_Done_This_Turn();
+    bool Deactivate_GameObject();
+
+    // Moves without a legality check of its own beyond the destination being inside the map
+    // and the rules tables; the caller has decided the move is allowed.
+    SXMoveDoneData Move_GameObject_To_Tile(GOID id, const CXRowCol& tile, bool setMapPosition, bool useUpMoves);
+    bool Get_Tile_To_Place_Built_Unit_Not_In_Human_Vision(POID owner, GOID building, CXRowCol& tile) const;
+
+    // Map editing: every object with the whole map, one row or two columns; nothing moves when
+    // one would leave the map or the rules tables.
+    bool WOED__Move_All_GameObjects(CXID mapNode, E_WOED_DIRECTION side);
+    bool WOED__Reset_Unit_AI_Call_Reinforcements__All();
+    bool WOED__Reset_Unit_AI_Used_As_Reinforcement__All();
+    bool WOED__Inc_Exp_All_Units(POID owner, int amount);
+    bool WOED__Dec_Exp_All_Units(POID owner, int amount);
+
+    // Releases: the lookup, the id, the sprites, then the object; the former owner's vision.
+    bool Release_GameObject(GOID id);
+    bool Release_Active_GameObject();
+    // Every unit of the player in id order; its settlements stay.
+    bool Release_All_Player_Units(POID id);
+    // The eight player records, every object, then all player and object ids.
+    bool Reset_Data_Release_All_Objects();
+
+private:
+    // Lifecycle.
+    bool Initialize_Members();
+    void Count_DeclareWarPenalty(CXGamePlayer& player, POID slot, POID human) const;
+    void Delete_All_GameObjects();
+
+    // Objects.
+    bool Is_Rules_Tile_On_Map(const CXWorldmapNode& node, const CXRowCol& tile) const;
+    bool Is_Object_Kind_On_Tile(const CXRowCol& tile, bool units, bool buildings) const;
+    // Reserves (stored game) or allocates an id for an empty slot.
+    bool Take_GameObject_ID(bool fromStoredGame, GOID& id) const;
+    void Give_Back_GameObject_ID(GOID id) const;
+    // Puts a set-up object into its slot and the lookup, positioned on the tile.
+    void Place_GameObject(std::unique_ptr<CXGameObject> pObject, const CXWorldmapNode& node);
+    void Stamp_Activation(CXGameObject& object) const;
+    void Clear_All_Visited_Flags();
+    bool Change_Experiance_Of_All_Units(POID owner, int amount);
+
+    // Object tile lookup, diplomacy, vision, provinces and tile extra data, in this order.
+    CXGameobjectTileLookup m_GameobjectTileLookup;
+    CXDiplomacyHandler m_DiplomacyHandler;
+    CXwmVisionHandler m_VisionHandler;
+    CXGameZoneHandler m_GameZoneHandler;
+    CXTileExtraDataHandler m_TileExtraDataHandler;
+    bool m_Constructed = true;
+    bool m_Ready = false;
+    CXID m_MapNodeID = 0;
+    // The table owns the objects; an empty pointer marks a free slot.
+    std::array<std::unique_ptr<CXGameObject>, C_Max_GameObjects> m_GameObjects;
+    std::array<CXGamePlayer, C_Max_Players> m_Players;
+    // The game-state text split into records, waiting to be built.
+    bool m_GamestateRetrieved = false;
+    CXStringArray m_RetrievedRecords;
+    int m_UnitsCreated = 0;
+    int m_UnitsReleased = 0;
+    bool m_ActiveExists = false;
+    GOID m_ActiveID = 0;
+    std::int32_t m_Turn = 1;
+
+    CXGameAppHooks* m_pAppHooks = nullptr;
+    const CXGameObjectTypeHandler* m_pTypes = nullptr;
+    const CXGameScriptDataSource* m_pScriptData = nullptr;
+};
+
+}  // namespace qv

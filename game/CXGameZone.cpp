@@ -1,0 +1,21 @@
+#include "game/CXGameZone.h"
+
+namespace qv {
+
+bool CXGameZone::Setup(int index) {
+    if (!m_Constructed || m_Ready) return false;
+    m_ID = index;
+    m_HasBuilding = true;
+    m_CapitolAssigned = false;
+    m_CapitolBuildingID = 0;
+    m_Ready = true;
+    return true;
+}
+
+bool CXGameZone::Release() {
+    if (!Is_Ready_To_Use()) return false;
+    m_Ready = false;
+    return true;
+}
+
+}  // namespace qv
