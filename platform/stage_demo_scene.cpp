@@ -64,18 +64,6 @@ const char* terrain_frame(char code) {
     }
 }
 
-void set_search_paths() {
-    stage::FileSystem& fs = stage::files();
-    std::vector<std::string> paths;
-    paths.push_back(fs.writable_path());
-    for (const char* folder : kSearchFolders) paths.emplace_back(folder);
-    for (const std::string& earlier : fs.search_paths()) {
-        if (earlier != fs.writable_path()) paths.push_back(earlier);
-    }
-    fs.clear_lookup_cache();
-    fs.set_search_paths(std::move(paths));
-}
-
 std::unique_ptr<stage::Action> there_and_back(std::unique_ptr<stage::TimedAction> there) {
     auto back = there->reverse();
     return stage::RepeatForever::create(stage::Sequence::of(std::move(there), std::move(back)));
@@ -236,16 +224,13 @@ std::string point_text(const char* what, Vec2 p) {
 
 }  // namespace
 
-bool StageDemoApp::on_launch() {
-    stage::FrameDriver& d = stage::driver();
-    if (!d.has_view() && !d.create_view("Ironvaunt: stage demo")) return false;
-    d.set_frame_interval(stage::kDefaultFrameInterval);
-    d.set_design_resolution(stage::kDesignSize, stage::DesignFit::ShowAll);
-    set_search_paths();
+stage::Node* StageDemo::Build() {
     if (!stage::sprite_frames().add_atlas(kAtlas)) stage::log_warning("demo: no atlas, the map stays empty");
 
-    stage::Scene* scene = stage::Scene::create();
-    if (!scene) return false;
+    stage::Node* scene = stage::Node::create();
+    if (!scene) return nullptr;
+    scene->set_content_size(stage::Size{stage::kDesignSize.width, stage::kDesignSize.height});
+    m_root = scene;
     scene->add_child(stage::GradientLayer::create({24, 34, 78, 255}, {150, 96, 70, 255}), -10, "sky");
     stage::DrawNode* stars = stage::DrawNode::create();
     for (int i = 0; i < 24; ++i) {
@@ -316,25 +301,14 @@ bool StageDemoApp::on_launch() {
 
     stage::audio().preload_effect(kTapSound);
     stage::audio().play_music(kMusic, true);
-    return d.run_scene(scene);
+    return scene;
 }
 
-void StageDemoApp::on_background() {
-    stage::driver().stop_loop();
-    stage::audio().pause_music();
-}
-
-void StageDemoApp::on_foreground() {
-    stage::driver().restart_loop();
-    stage::audio().resume_music();
-}
-
-void StageDemoApp::show_input(const std::string& text) {
+void StageDemo::show_input(const std::string& text) {
     m_last_input = text;
     stage::log_info("demo: " + text);
-    stage::Scene* scene = stage::driver().running_scene();
-    if (!scene) return;
-    if (auto* label = dynamic_cast<stage::Label*>(scene->child_by_name("input"))) label->set_string("input: " + text);
+    if (!m_root) return;
+    if (auto* label = dynamic_cast<stage::Label*>(m_root->child_by_name("input"))) label->set_string("input: " + text);
 }
 
 }  // namespace qv

@@ -1,21 +1,22 @@
 #pragma once
-// A temporary start-up scene that exercises the engine stand-in (sprites from
-// the demo atlas in a batch, labels, vector drawing, particles, actions,
-// input and sound). It goes once the game's own start-up exists.
+// A temporary scene that exercises the engine stand-in (sprites from the demo
+// atlas in a batch, labels, vector drawing, particles, actions, input and
+// sound). The stand-in application shows it on the GUI layer until the
+// game's own screens exist.
 #include <string>
 
-#include "stage/application.h"
 #include "stage/input.h"
+#include "stage/node.h"
 
 namespace qv {
 
-class StageDemoApp final : public stage::Application {
+class StageDemo {
 public:
-    bool on_launch() override;
-    void on_background() override;
-    void on_foreground() override;
+    // The demo's node, covering the whole design view; null when it cannot
+    // be made. It plays the demo music and listens to touches and keys.
+    stage::Node* Build();
 
-    // Frames the scene has updated (the headless run reports it).
+    // Frames the demo has updated.
     long updates() const { return m_updates; }
     // The last input line shown on screen.
     const std::string& last_input() const { return m_last_input; }
@@ -25,6 +26,7 @@ private:
 
     long m_updates = 0;
     std::string m_last_input;
+    stage::Node* m_root = nullptr;
     stage::ListenerHandle m_touch;
     stage::ListenerHandle m_keys;
 };
