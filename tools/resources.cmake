@@ -33,9 +33,9 @@ endif()
 
 if(TARGET gen_font)
   # name:option:value...
-  set(font_specs demo_22:--size:22:--outline:2 demo_14:--size:14)
-  foreach(spec IN LISTS font_specs)
-    string(REPLACE ":" ";" parts "${spec}")
+  set(font_recipes demo_22:--size:22:--outline:2 demo_14:--size:14)
+  foreach(recipe IN LISTS font_recipes)
+    string(REPLACE ":" ";" parts "${recipe}")
     list(POP_FRONT parts font_name)
     set(font_outputs ${IRONVAUNT_RESOURCES}/Font/${font_name}.fnt ${IRONVAUNT_RESOURCES}/Font/${font_name}.png)
     add_custom_command(OUTPUT ${font_outputs}
