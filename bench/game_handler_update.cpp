@@ -3,9 +3,7 @@
 // allocations per frame (there should be none).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "game/CXAppDefineProvider.h"
@@ -15,28 +13,9 @@
 #include "game/CXGameRoot.h"
 #include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
+#include "bench/support/allocation_counter.h"
 
-namespace {
-
-std::size_t g_Allocations = 0;
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; malloc and free
-// pair up, which GCC cannot see once they are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_Allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using bench_support::g_Allocations;
 
 namespace {
 
@@ -96,8 +75,8 @@ struct FullGame {
 };
 
 FullGame& Full_Game() {
-    static FullGame* pGame = new FullGame();
-    return *pGame;
+    static FullGame game;
+    return game;
 }
 
 int Count_Objects(const qv::CXGameHandler& game) {

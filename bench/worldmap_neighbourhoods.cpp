@@ -3,32 +3,11 @@
 // areas), on the shipped 44 x 82 map, with the heap allocations per call.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 
 #include "worldmap/CXWorldmapHexa2D.h"
+#include "bench/support/allocation_counter.h"
 
-namespace {
-
-std::size_t g_Allocations = 0;
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; malloc and free
-// pair up, which GCC cannot see once they are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_Allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using bench_support::g_Allocations;
 
 namespace {
 
@@ -36,10 +15,10 @@ using qv::CXRowCol;
 
 const qv::CXWorldmapHexa2D& Shipped_Map() {
     static qv::CXWorldmapHexa2D* map = [] {
-        auto* m = new qv::CXWorldmapHexa2D();
-        m->Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        m->Allocate_Memory(qv::CXRowsCols(44, 82));
-        return m;
+        static qv::CXWorldmapHexa2D m;
+        m.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
+        m.Allocate_Memory(qv::CXRowsCols(44, 82));
+        return &m;
     }();
     return *map;
 }

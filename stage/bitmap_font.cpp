@@ -70,22 +70,6 @@ long long to_int(std::string_view value, long long fallback = 0) {
     return error == std::errc() ? out : fallback;
 }
 
-bool safe_page_name(std::string_view name) {
-    if (name.empty() || name.front() == '/') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        if (name.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-std::string folder_of(const std::string& name) {
-    const std::size_t slash = name.find_last_of('/');
-    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 constexpr std::uint64_t pair_key(char32_t first, char32_t second) {
     return (static_cast<std::uint64_t>(first) << 32) | static_cast<std::uint64_t>(second);
 }
@@ -200,7 +184,7 @@ bool BitmapFont::build(const Parsed& parsed, const std::string& folder) {
     m_pages.assign(static_cast<std::size_t>(parsed.pages), Ref<Texture>());
     for (const auto& [id, file] : parsed.page_files) {
         if (id < 0 || id >= parsed.pages) continue;
-        if (!safe_page_name(file)) {
+        if (!is_safe_relative_name(file)) {
             log_error(fail + "names an unsafe page \"" + file + "\"");
             return false;
         }

@@ -53,6 +53,12 @@ std::string default_writable_folder();
 // A folder text with exactly one trailing separator ("" stays "").
 std::string with_trailing_separator(std::string folder);
 
+// A name read from a data file that may be looked up beside it: relative,
+// not empty, with no ".." piece, so it cannot reach outside its folders.
+bool is_safe_relative_name(std::string_view name);
+// The folder part of a name, ending in "/" ("" when it has none).
+std::string folder_of(const std::string& name);
+
 // Reads a file by its path (no lookup). False (and out empty) when it cannot.
 bool read_file_at(const std::string& path, std::string& out);
 

@@ -52,11 +52,6 @@ bool inside(const Rect& rect, const Texture& texture) {
            rect.max_y() <= static_cast<float>(texture.height());
 }
 
-std::string folder_of(const std::string& name) {
-    const std::size_t slash = name.find_last_of('/');
-    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 std::string with_png_extension(const std::string& name) {
     const std::size_t slash = name.find_last_of('/');
     const std::size_t dot = name.find_last_of('.');
@@ -70,18 +65,6 @@ pugi::xml_node dict_value(pugi::xml_node dict, std::string_view key) {
         if (key == k.text().get()) return k.next_sibling();
     }
     return {};
-}
-
-// Picture names come from a file: keep them to plain relative names.
-bool safe_relative_name(std::string_view name) {
-    if (name.empty() || name.front() == '/') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        if (name.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -145,7 +128,7 @@ bool SpriteFrameCache::load_atlas(const std::string& atlas_name, const std::stri
     } else {
         const pugi::xml_node image = dict_value(root, "image");
         const std::string picture = image ? image.text().get() : with_png_extension(atlas_name);
-        if (!safe_relative_name(picture)) {
+        if (!is_safe_relative_name(picture)) {
             log_error(fail + "names an unsafe picture \"" + picture + "\"");
             return false;
         }
