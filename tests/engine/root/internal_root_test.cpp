@@ -23,7 +23,7 @@ std::string Error_Banner() { return qv::Get_Log_Error_Banner().Get_Std_String();
 std::string Footer() { return qv::Get_Log_End_Footer().Get_Std_String(); }
 
 std::string Setup_Block() {
-    std::string block;
+    std::string block = qv_test::Particle_Handler_Setup_Line();
     for (const std::string& name : qv_test::Handler_Log_Names()) block += "Success - Setup " + name + "\n\n";
     return block;
 }
@@ -115,7 +115,9 @@ TEST_F(InternalRootTest, AHandlerThatFailsStopsStartUpAndReleasesTheEarlierOnes)
 
         const std::string error = "Error - Setup " + names[failing] + "\n\n";
         EXPECT_FALSE(rootInternal.Is_Ready_To_Use());
-        EXPECT_EQ(Main_Log(), Banner() + error);
+        // Set up beforehand, before any sink: its line is handed over first.
+        const std::string early = names[failing] == "ParticleSystemHandler" ? qv_test::Particle_Handler_Setup_Line() : "";
+        EXPECT_EQ(Main_Log(), Banner() + early + error);
         EXPECT_EQ(Main_Error_Log(), Error_Banner() + error);
         for (std::size_t i = 0; i < handlers.size(); ++i) {
             if (i != failing) {
@@ -154,6 +156,7 @@ TEST_F(InternalRootTest, ReleaseWritesItsLinesInReleaseOrderThenTheFooters) {
                               "FileKeyValueHandler", "GUIWindowOverlayHandler", "WorldmapHandler",
                               "TextNodeHandler", "SoundHandler", "FontHandler", "SpriteHandler",
                               "TextureHandler", "GUIHandler", "FileHandler", "TimeHandler"}) {
+        if (std::string(pName) == "ParticleSystemHandler") expected += qv_test::Particle_Handler_Empty_Release_Report();
         expected += std::string("Success - Release ") + pName + "\n\n";
     }
     expected += "Success - Release InternalRoot\n\n" + Footer();

@@ -101,4 +101,12 @@ inline const std::vector<std::string>& Handler_Log_Names() {
     return names;
 }
 
+// The particle handler writes its own lines: at set-up, before the root's
+// collected block, and at release, before the root's line for it.
+inline const char* Particle_Handler_Setup_Line() { return "Success - CXParticleSystemHandler::Setup()\n\n"; }
+inline const char* Particle_Handler_Empty_Release_Report() {
+    return "Success - CXParticleSystemHandler::Release()\n"
+           "m_Created_Count: 0\nm_Released_Count: 0\nm_Setup_Fail: 0\n\n";
+}
+
 }  // namespace qv_test

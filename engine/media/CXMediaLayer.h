@@ -1,0 +1,19 @@
+#pragma once
+// What the media objects need of the engine root's two layers, without the
+// root's header: the layer index (defined with the root) and the lookup.
+namespace stage {
+class Node;
+}
+
+namespace qv {
+
+// 0 the game layer, 1 the GUI layer.
+enum E_LAYER_INDEX : int;
+
+// Both layers exist: the scene has been built and not yet torn down.
+bool Media_Layers_Exist();
+// The GUI layer for 1, the game layer for any other value; null when it
+// does not exist.
+stage::Node* Media_Layer_Node(int layer);
+
+}  // namespace qv
