@@ -23,6 +23,7 @@
 #include "game/CXGameobjectTileLookup.h"
 #include "game/CXTileExtraDataHandler.h"
 #include "game/CXwmVisionHandler.h"
+#include "game/QVGamestateRecords.h"
 #include "game/SGameUnit_ScnTrans_Data.h"
 #include "worldmap/CXwmDirection.h"
 
@@ -215,6 +216,33 @@ public:
     // The eight player records, every object, then all player and object ids.
     bool Reset_Data_Release_All_Objects();
 
+    // ---- Game-state text (CXGameHandlerGamestate.cpp) ----
+    // The whole game as text: header records, players, diplomacy, the computer opponent's
+    // diplomacy, then every object in slot order. Empty when not ready.
+    CXString Put_Current_GamestateData_Into_String(const CXString& mapName, int turn) const;
+    // Into the writable folder; the name must be a plain file name.
+    bool Save_Current_GamestateData_To_File(const CXString& fileName, const CXString& mapName, int turn) const;
+    // Split into records that the build then consumes.
+    bool Retrieve_GamestateData_From_File(const CXString& fileName);
+    bool Retrieve_GamestateData_From_String(const CXString& text);
+    // Empty outside the list and while nothing is retrieved.
+    CXString Get_Retrieved_GamestateData_At_Line(int index) const;
+    // Releases the running game, then builds the retrieved one. A text too short or without its
+    // players or objects section is refused; a record that cannot be applied is dropped with a
+    // log line and the rest loads. Vision is left to the caller.
+    bool Build_Gamestate_From_Retrieved_GamestateData();
+
+    // ---- Unit carry-over text (CXGameHandlerCarryOver.cpp) ----
+    // One player record and that player's units; empty when not ready or the id is not 0..7.
+    CXString Put_Current_PlayerAndUnit_GamestateData_Into_String(POID player) const;
+    // The stored units whose type may follow the player into the next scenario.
+    CXList<SGameUnit_ScnTrans_Data> Get_UnitList_SavedGSData_ScenarioTransition_Ongoing(POID player,
+                                                                                        const CXString& text) const;
+    CXList<SGameUnit_ScnTrans_Data> Get_UnitList_ScenarioTransition_Ongoing(POID player) const;
+    // The player record's figures onto its slot, and each stored unit as a new unit on the next
+    // tile of the list; units beyond the last tile are dropped.
+    bool Update_Gamestate_With_CampaignPlayerAndUnits_From_String(const CXString& text, const CXTileList& tiles);
+
 private:
     // Lifecycle.
     bool Initialize_Members();
@@ -232,6 +260,19 @@ private:
     void Stamp_Activation(CXGameObject& object) const;
     void Clear_All_Visited_Flags();
     bool Change_Experiance_Of_All_Units(POID owner, int amount);
+
+    // Game-state reading.
+    bool Has_Retrieved_Section(const char* pHeader) const;
+    E_GAMESTATE_RECORD Read_Gamestate_Record(E_GAMESTATE_SECTION section, const CXString& record);
+    E_GAMESTATE_RECORD Read_Player_Record(const CXStringArray& fields);
+    E_GAMESTATE_RECORD Read_Diplomacy_Record(const CXString& record);
+    E_GAMESTATE_RECORD Read_aiDiplomacy_Record(const CXString& record);
+    E_GAMESTATE_RECORD Read_Object_Record(const CXStringArray& fields);
+    // What units and settlements share: id in range and free, owner in range.
+    E_GAMESTATE_RECORD Check_Stored_Object_Record(const CXStringArray& fields) const;
+    E_GAMESTATE_RECORD Read_Unit_Record(const CXStringArray& fields);
+    E_GAMESTATE_RECORD Read_Building_Record(const CXStringArray& fields);
+    bool Can_Place_Stored_Building_At_Tile(const CXRowCol& tile) const;
 
     // Object tile lookup, diplomacy, vision, provinces and tile extra data, in this order.
     CXGameobjectTileLookup m_GameobjectTileLookup;

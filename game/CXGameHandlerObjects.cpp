@@ -63,6 +63,13 @@ bool CXGameHandler::Can_Place_Building_At_Tile(const CXRowCol& tile) const {
     return pNode->Is_Tile_Land(tile.row, tile.col) && !Is_Object_Kind_On_Tile(tile, true, true);
 }
 
+bool CXGameHandler::Can_Place_Stored_Building_At_Tile(const CXRowCol& tile) const {
+    // A stored settlement may share its tile with a unit, never with another settlement.
+    const CXWorldmapNode* pNode = Get_Worldmap_Node();
+    if (!Is_Ready_To_Use() || pNode == nullptr) return false;
+    return Is_Rules_Tile_On_Map(*pNode, tile) && !Is_Object_Kind_On_Tile(tile, false, true);
+}
+
 // ---- Creation ----
 
 bool CXGameHandler::Take_GameObject_ID(bool fromStoredGame, GOID& id) const {
@@ -113,10 +120,7 @@ CXGameBuilding* CXGameHandler::Create_GameObject_Building(POID owner, const CXRo
                                                           bool fromStoredGame, GOID id) {
     const CXWorldmapNode* pNode = Get_Worldmap_Node();
     if (!Is_Ready_To_Use() || pNode == nullptr || m_pTypes == nullptr || !Is_Valid_POID(owner)) return nullptr;
-    // A stored settlement may share its tile with a unit, never with another settlement.
-    const bool placeable = fromStoredGame
-                               ? Is_Rules_Tile_On_Map(*pNode, tile) && !Is_Object_Kind_On_Tile(tile, false, true)
-                               : Can_Place_Building_At_Tile(tile);
+    const bool placeable = fromStoredGame ? Can_Place_Stored_Building_At_Tile(tile) : Can_Place_Building_At_Tile(tile);
     if (!placeable) return nullptr;
     if (!Take_GameObject_ID(fromStoredGame, id)) return nullptr;
     auto pBuilding = std::make_unique<CXGameBuilding>(*m_pTypes);

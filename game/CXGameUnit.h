@@ -13,6 +13,8 @@ public:
     static constexpr int C_Max_Experiance = 3000;
     static constexpr std::int32_t C_Facing_Right = 1;
     static constexpr std::int32_t C_Facing_Left = 5;
+    // Battle-group ids are 0..63 per computer player.
+    static constexpr std::int32_t C_Max_BattleGroups = 64;
 
     // Types are looked up in this handler at set-up and at a type change.
     explicit CXGameUnit(const CXGameObjectTypeHandler& types) : CXGameObject(types) {}

@@ -26,8 +26,6 @@ namespace {
 
 using stage::Vec2;
 
-constexpr const char* kSearchFolders[] = {"Font", "Texture", "Texture/GUI", "Texture/C1S1", "Sound",
-                                          "Sound/Ambient", "Worldmap", "Gamestate", "Script"};
 constexpr char kAtlas[] = "demo_atlas.plist";
 constexpr char kTitleFont[] = "demo_22.fnt";
 constexpr char kTextFont[] = "demo_14.fnt";
