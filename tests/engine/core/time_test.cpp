@@ -210,6 +210,29 @@ TEST_F(TimeHandlerTest, ReleaseTwiceAndReleaseAll) {
     EXPECT_FALSE(handler.Release_Timer(b));
 }
 
+namespace {
+
+CXTimeHandler* g_pSelfReleasingHandler = nullptr;
+CXID g_SelfReleasingID = -1;
+void Release_Own_Timer() { g_pSelfReleasingHandler->Release_Timer(g_SelfReleasingID); }
+
+}  // namespace
+
+TEST_F(TimeHandlerTest, CallbackMayReleaseItsOwnTimer) {
+    ASSERT_TRUE(handler.Create_Timer(g_SelfReleasingID, 1000, Release_Own_Timer));
+    CXID other = -1;
+    ASSERT_TRUE(handler.Create_Timer(other, 1000, On_Timer_0));
+    ASSERT_TRUE(handler.Start_Timer(g_SelfReleasingID));
+    ASSERT_TRUE(handler.Start_Timer(other));
+    g_pSelfReleasingHandler = &handler;
+    EXPECT_TRUE(handler.Update(1000));
+    g_pSelfReleasingHandler = nullptr;
+    EXPECT_EQ(handler.Get_Timer(g_SelfReleasingID), nullptr);
+    EXPECT_EQ(g_Fired[0], 1);
+    EXPECT_TRUE(handler.Update(2000));
+    EXPECT_EQ(g_Fired[0], 2);
+}
+
 TEST(CXTimerTest, OwnSetupAndRelease) {
     qv::CXTimer timer;
     EXPECT_FALSE(timer.Release());
