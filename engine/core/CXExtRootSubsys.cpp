@@ -22,6 +22,15 @@ bool CXExtRootSubsys_Core::Shutdown() {
     return released;
 }
 
+bool CXExtRootSubsys_Text::Init_TextNode(CXTextNode& node, CXID scene, CXString text, CXID font,
+                                         CXPoint position) {
+    return rootInternal.Get_TextNodeHandler().Create_TextNode(node, scene, text, font, position);
+}
+
+bool CXExtRootSubsys_Texture::Create(CXID& id, CXString fileName, CXRectList cells) {
+    return rootInternal.Get_TextureHandler().Create_Texture(id, fileName, cells);
+}
+
 void CXExtRootSubsys_Test::Write_Log_Exe_Error(CXString a, CXString b, CXString c, CXString d,
                                                CXString e) {
     rootInternal.Write_Log_Exe_Error(Join(a, b, c, d, e));

@@ -1,11 +1,15 @@
 #pragma once
 // The facades through which the game systems reach engine handlers without
 // naming the engine root. They hold no data and forward unchanged.
-// (The GUI, text and texture facades gain their operations with the widget,
-// text node and texture handlers.)
+// (The GUI facade gains its operations with the widget handler.)
+#include "engine/core/CXGeometry.h"
+#include "engine/core/CXID.h"
 #include "engine/core/CXString.h"
+#include "engine/media/CXRectList.h"
 
 namespace qv {
+
+class CXTextNode;
 
 class CXExtRootSubsys_Core {
 public:
@@ -15,9 +19,17 @@ public:
 
 class CXExtRootSubsys_GUI {};
 
-class CXExtRootSubsys_Text {};
+class CXExtRootSubsys_Text {
+public:
+    // The text-node handler's Create_TextNode with the same values.
+    bool Init_TextNode(CXTextNode& node, CXID scene, CXString text, CXID font, CXPoint position);
+};
 
-class CXExtRootSubsys_Texture {};
+class CXExtRootSubsys_Texture {
+public:
+    // The texture handler's Create_Texture; id receives the texture's id.
+    bool Create(CXID& id, CXString fileName, CXRectList cells);
+};
 
 class CXExtRootSubsys_Test {
 public:

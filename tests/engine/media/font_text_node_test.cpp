@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/CXExternalRoot.h"
 #include "engine/media/CXFontHandler.h"
 #include "engine/media/CXTextNodeHandler.h"
 #include "platform/AppGUILayer.h"
@@ -248,6 +249,17 @@ TEST_F(TextNodeTest, ReleasingTheHandlerReleasesEveryNodeButKeepsThem) {
     ASSERT_TRUE(Handler().Setup());
     ASSERT_TRUE(Create(first, C_Scene_A, "A")) << "a released node can be created again";
     EXPECT_EQ(first.Get_ID(), 0);
+}
+
+TEST_F(TextNodeTest, TheTextFacadeCreatesTheNodeThroughTheHandler) {
+    CXTextNode& node = nodes[0];
+    ASSERT_TRUE(qv::root.Text.Init_TextNode(node, C_Scene_B, "AB", font, CXPoint(10.7f, 5.9f)));
+
+    EXPECT_EQ(Handler().Get_TextNode_Pointer(node.Get_ID()), &node);
+    EXPECT_EQ(node.Get_Scene_ID(), C_Scene_B);
+    EXPECT_EQ(node.Get_String(), qv::CXString("AB"));
+    EXPECT_EQ(Label_Position(node), stage::Vec2(10.7f, 5.9f));
+    EXPECT_FALSE(qv::root.Text.Init_TextNode(nodes[1], C_Scene_A, "A", 9, CXPoint())) << "no such font";
 }
 
 TEST(TextNodeWithoutLayersTest, ANodeMadeBeforeTheGUILayerExistsFailsAndKeepsNoSlot) {

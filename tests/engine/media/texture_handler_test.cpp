@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/CXExternalRoot.h"
 #include "engine/media/CXTextureHandler.h"
 #include "stage/texture.h"
 #include "tests/engine/media/media_test_support.h"
@@ -194,6 +195,18 @@ TEST_F(TextureHandlerTest, ReleasingTheHandlerReleasesEveryTextureAndThenRefuses
     ASSERT_TRUE(handler.Create_Texture(id, "sheet.png"));
     EXPECT_EQ(id, 0);
     ASSERT_TRUE(handler.Release());
+}
+
+TEST_F(TextureHandlerTest, TheTextureFacadeRegistersThroughTheHandler) {
+    CXID id = -1;
+    ASSERT_TRUE(qv::root.Texture.Create(id, "cells.png", Four_Cells()));
+
+    EXPECT_EQ(id, 0);
+    Expect_Rect(Handler().Get_Rect_From_Texture_RectList(id, 2), CXRect(32, 0, 16, 16), "cell 2");
+    EXPECT_EQ(Main_Log_Since_Mark(), "Success .... - Create_Texture - cells.png\n\n");
+    CXID missing = 5;
+    EXPECT_FALSE(qv::root.Texture.Create(missing, "missing.png", CXRectList()));
+    EXPECT_EQ(missing, -1);
 }
 
 TEST(CXRectListTest, AnIndexOutsideTheListGivesTheDefaultRectangle) {
