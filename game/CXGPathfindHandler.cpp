@@ -1,19 +1,552 @@
 #include "game/CXGPathfindHandler.h"
 
+#include <algorithm>
+
+#include "engine/core/CXExternalRoot.h"
+#include "engine/core/CXInternalRoot.h"
+#include "engine/media/CXMediaLayer.h"
+#include "game/CXGameAppHooks.h"
+#include "game/CXGameBuilding.h"
+#include "game/CXGameHandler.h"
+#include "game/CXGameObjectTypeHandler.h"
 #include "game/CXGameRoot.h"
+#include "game/CXGameUnit.h"
+#include "stage/draw_node.h"
+#include "worldmap/CXWorldmapNode.h"
 
 namespace qv {
 
+namespace {
+
+constexpr int C_Cost_Rough = 4;
+constexpr int C_Cost_River = 6;
+constexpr int C_Cost_Plain = 2;
+
+struct SXLongPathPass {
+    bool avoidRough;
+    int riverCrossings;
+};
+// Rising permissiveness: the first pass that finds a way wins unless a later one is cheaper.
+constexpr std::array<SXLongPathPass, 4> C_Long_Path_Passes{{{true, 0}, {false, 0}, {false, 1}, {false, 1000}}};
+
+CXRowCol Tile_Of(const SWMTileMovePathNode& node) { return CXRowCol(node.m_Row, node.m_Col); }
+
+int Cell_Index(const CXRowCol& tile) { return tile.row * C_TileTable_Cols + tile.col; }
+
+}  // namespace
+
+CXGPathfindHandler::CXGPathfindHandler() {
+    // Every tile of the rules grid is added at most once, so these never grow in a search.
+    m_Nodes.reserve(C_Max_Nodes);
+    m_HeapMovePoints.reserve(C_Max_Nodes);
+    m_HeapPreferred.reserve(C_Max_Nodes);
+    m_HeapAll.reserve(C_Max_Nodes);
+    m_PassPath.reserve(C_Max_Nodes);
+    m_BestPath.reserve(C_Max_Nodes);
+}
+
+CXGPathfindHandler::~CXGPathfindHandler() = default;
+
 bool CXGPathfindHandler::Initialize() {
-    if (!Enter_Ready()) return false;
+    if (Is_Ready_To_Use()) return false;
+    stage::Node* pLayer = Media_Layer_Node(E_LAYER_INDEX_GAME);
+    if (pLayer == nullptr) return false;
+    stage::DrawNode* pNode = stage::DrawNode::create();
+    if (pNode == nullptr) return false;
+    pNode->set_anchor({0.0f, 0.0f});
+    pNode->set_visible(false);
+    if (!pLayer->add_child(pNode, C_DebugNode_Z)) return false;
+    if (!Enter_Ready()) {
+        pNode->remove_from_parent(true);
+        return false;
+    }
+    m_pDebugNode.reset(pNode);
+    if (m_pGame == nullptr) m_pGame = &root.GameHandler;
     rootGame.Write_Log("Success - APP - CXGPathfindHandler::Initialize()\n\n");
     return true;
 }
 
 bool CXGPathfindHandler::Shutdown() {
     if (!Leave_Ready()) return false;
+    if (m_pDebugNode) m_pDebugNode->remove_from_parent(true);
+    m_pDebugNode.reset();
     rootGame.Write_Log("Success - APP - CXGPathfindHandler::Shutdown()\n\n");
     return true;
+}
+
+// ---- Lookups ----
+
+const CXWorldmapNode* CXGPathfindHandler::Find_Map(CXID map) const {
+    if (!Is_Ready_To_Use() || m_pGame == nullptr || m_pGame->Get_AppHooks() == nullptr) return nullptr;
+    return m_pGame->Get_AppHooks()->Get_Worldmap_Node(map);
+}
+
+const CXGameUnit* CXGPathfindHandler::Find_Unit(GOID unit) const {
+    if (m_pGame == nullptr) return nullptr;
+    const CXGameUnit* pUnit = m_pGame->Get_GameUnit_By_Index(unit);
+    return pUnit != nullptr && pUnit->Is_Ready_To_Use() ? pUnit : nullptr;
+}
+
+bool CXGPathfindHandler::Is_Visited(const CXRowCol& tile) const {
+    return TILE_HELPERSYSTEM_ID_LEGAL(tile) && m_VisitedStamp[static_cast<std::size_t>(Cell_Index(tile))] == m_Stamp;
+}
+
+void CXGPathfindHandler::Mark_Visited(const CXRowCol& tile) {
+    if (TILE_HELPERSYSTEM_ID_LEGAL(tile)) m_VisitedStamp[static_cast<std::size_t>(Cell_Index(tile))] = m_Stamp;
+}
+
+bool CXGPathfindHandler::Is_Rough(const CXRowCol& tile) const {
+    const int r = tile.row;
+    const int c = tile.col;
+    return m_pMap->Is_Tile_Forrest(r, c) || m_pMap->Is_Tile_Hill(r, c) ||
+           (m_pMap->Is_Tile_River(r, c) && !m_pMap->Is_Tile_Road(r, c));
+}
+
+bool CXGPathfindHandler::Is_Impassable(const CXRowCol& tile) const {
+    const int r = tile.row;
+    const int c = tile.col;
+    return !m_pMap->Is_Tile_Land(r, c) || m_pMap->Is_Tile_Mountain(r, c) || m_pMap->Is_Tile_Swamp(r, c);
+}
+
+bool CXGPathfindHandler::Is_Foreign_Unit_At(const CXRowCol& tile, POID owner) const {
+    return m_pGame->Is_GameUnit_Present_At_Tile(tile) && !m_pGame->Is_Friendly_GameUnit_Present_At_Tile(tile, owner);
+}
+
+// ---- Costs and estimates ----
+
+int CXGPathfindHandler::Get_Tile_MovementPoint_Cost(const CXRowCol& from, const CXRowCol& to, CXID map) const {
+    if (!Is_Ready_To_Use()) return 0;
+    const CXWorldmapNode* pMap = Find_Map(map);
+    if (pMap == nullptr || !pMap->Is_RowCol_Within_Bounds(from) || !pMap->Is_RowCol_Within_Bounds(to))
+        return C_Cost_Plain;
+    if (pMap->Is_Tile_Hill(to.row, to.col) || pMap->Is_Tile_Forrest(to.row, to.col)) return C_Cost_Rough;
+    if (pMap->Is_Tile_River(to.row, to.col) && !pMap->Is_Tile_Road(to.row, to.col)) return C_Cost_River;
+    return C_Cost_Plain;
+}
+
+bool CXGPathfindHandler::Is_Out_Of_Distance_Movepoint_Approximation(int movePoints, const CXRowCol& a,
+                                                                    const CXRowCol& b, CXID map) const {
+    const CXWorldmapNode* pMap = Find_Map(map);
+    if (pMap == nullptr) return false;
+    const CXSize& size = pMap->Get_Tile_Size();
+    const float reach = static_cast<float>(movePoints / 2 + 1) * (size.width + size.height) * 0.5f * 1.2f;
+    return pMap->Get_Tile_Distance(a, b) > reach;
+}
+
+CXList<CXPoint> CXGPathfindHandler::Get_World_MovePoints_From_Path(const CXRowCol& start, const CXTileList& path,
+                                                                   CXID map) const {
+    CXList<CXPoint> points;
+    const CXWorldmapNode* pMap = Find_Map(map);
+    if (pMap == nullptr || path.empty()) return points;
+    points.reserve(path.size() * 2);
+    CXPoint previous = pMap->Get_Tile_Mid_Position_LUP(start);
+    for (const CXRowCol& tile : path) {
+        const CXPoint here = pMap->Get_Tile_Mid_Position_LUP(tile);
+        points.push_back(previous.Get_Middle_Point_Between_Points(here));
+        points.push_back(here);
+        previous = here;
+    }
+    return points;
+}
+
+// ---- Search bookkeeping ----
+
+void CXGPathfindHandler::Begin_Search(CXID map, const CXRowCol& start, const CXRowCol& destination) {
+    m_MapNodeID = map;
+    m_Start = start;
+    m_Destination = destination;
+    m_Found = false;
+    m_DestinationIndex = 0;
+    if (++m_Stamp == 0) {
+        // The stamp wrapped: old marks could match again.
+        m_VisitedStamp.fill(0);
+        m_Stamp = 1;
+    }
+    m_Nodes.clear();
+    m_HeapMovePoints.clear();
+    m_HeapPreferred.clear();
+    m_HeapAll.clear();
+}
+
+namespace {
+
+// Heaps keep the best node on top; equal keys go to the lower index, as a scan in list order would.
+struct SXByMovePoints {
+    const std::vector<SWMTileMovePathNode>* pNodes;
+    bool operator()(int a, int b) const {
+        const int ma = (*pNodes)[static_cast<std::size_t>(a)].m_MovePoints;
+        const int mb = (*pNodes)[static_cast<std::size_t>(b)].m_MovePoints;
+        return ma < mb || (ma == mb && a > b);
+    }
+};
+
+struct SXByDistance {
+    const std::vector<SWMTileMovePathNode>* pNodes;
+    bool operator()(int a, int b) const {
+        const float da = (*pNodes)[static_cast<std::size_t>(a)].m_Distance;
+        const float db = (*pNodes)[static_cast<std::size_t>(b)].m_Distance;
+        return da > db || (!(db > da) && a > b);
+    }
+};
+
+}  // namespace
+
+void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNode* pParent, int movePoints,
+                                  int stepCost) {
+    SWMTileMovePathNode node;
+    node.m_Open = 1;
+    node.m_HasParent = pParent != nullptr ? 1 : 0;
+    node.m_Row = tile.row;
+    node.m_Col = tile.col;
+    node.m_Index = static_cast<std::int32_t>(m_Nodes.size());
+    node.m_ParentIndex = pParent != nullptr ? pParent->m_Index : 0;
+    node.m_Distance = m_pMap->Get_Tile_Distance(tile, m_Destination);
+    node.m_ParentDistance = pParent != nullptr ? pParent->m_Distance : 0.0f;
+    node.m_MovePoints = movePoints;
+    node.m_StepCost = stepCost;
+    m_Nodes.push_back(node);
+    Mark_Visited(tile);
+    if (tile == m_Destination) {
+        m_DestinationIndex = node.m_Index;
+        m_Found = true;
+    }
+    if (m_ByMovePoints) {
+        m_HeapMovePoints.push_back(node.m_Index);
+        std::push_heap(m_HeapMovePoints.begin(), m_HeapMovePoints.end(), SXByMovePoints{&m_Nodes});
+        return;
+    }
+    // Whether a node is preferred depends only on fixed fields, so it is decided once here.
+    if (node.m_HasParent != 0 && !Is_Rough(tile) && node.m_Distance < node.m_ParentDistance) {
+        m_HeapPreferred.push_back(node.m_Index);
+        std::push_heap(m_HeapPreferred.begin(), m_HeapPreferred.end(), SXByDistance{&m_Nodes});
+    }
+    m_HeapAll.push_back(node.m_Index);
+    std::push_heap(m_HeapAll.begin(), m_HeapAll.end(), SXByDistance{&m_Nodes});
+}
+
+void CXGPathfindHandler::Close_Node(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < m_Nodes.size())
+        m_Nodes[static_cast<std::size_t>(index)].m_Open = 0;
+}
+
+int CXGPathfindHandler::Top_Open(std::vector<int>& heap, bool byMovePoints) {
+    while (!heap.empty() && m_Nodes[static_cast<std::size_t>(heap.front())].m_Open == 0) {
+        if (byMovePoints) {
+            std::pop_heap(heap.begin(), heap.end(), SXByMovePoints{&m_Nodes});
+        } else {
+            std::pop_heap(heap.begin(), heap.end(), SXByDistance{&m_Nodes});
+        }
+        heap.pop_back();
+    }
+    return heap.empty() ? -1 : heap.front();
+}
+
+bool CXGPathfindHandler::Get_Open_Node_Highest_MP(int& index) {
+    if (!Is_Ready_To_Use() || !m_ByMovePoints) return false;
+    const int top = Top_Open(m_HeapMovePoints, true);
+    if (top < 0) return false;
+    index = top;
+    return true;
+}
+
+bool CXGPathfindHandler::F2__Find_Open_TileNode_Closest_To_Desttile(int& index) {
+    if (!Is_Ready_To_Use() || m_ByMovePoints) return false;
+    int top = Top_Open(m_HeapPreferred, false);
+    if (top < 0) top = Top_Open(m_HeapAll, false);
+    if (top < 0) return false;
+    index = top;
+    return true;
+}
+
+// ---- Movable tiles ----
+
+bool CXGPathfindHandler::F1__Add_Movable_Neighbour_Tiles(GOID unit, const SWMTileMovePathNode& node, bool allowed) {
+    const CXGameUnit* pUnit = Find_Unit(unit);
+    if (!Is_Ready_To_Use() || m_pMap == nullptr || pUnit == nullptr || !m_ByMovePoints) return false;
+    // The node may live in the list that grows below.
+    const SWMTileMovePathNode parent = node;
+    CXTileListFixed around;
+    m_pMap->Get_Surrounding_Tiles(Tile_Of(parent), 1, around);
+    for (const CXRowCol& tile : around) {
+        // Tiles outside the rules grid could never be marked visited: they are never entered.
+        if (!m_pMap->Is_RowCol_Within_Bounds(tile) || !TILE_HELPERSYSTEM_ID_LEGAL(tile)) continue;
+        if (Is_Foreign_Unit_At(tile, pUnit->m_Owner)) continue;
+        if (Is_Visited(tile) || !allowed || Is_Impassable(tile)) continue;
+        if (m_pGame->Is_GameBuilding_Present_At_Tile(tile)) continue;
+        const int cost = Get_Tile_MovementPoint_Cost(Tile_Of(parent), tile, m_MapNodeID);
+        const int left = parent.m_MovePoints - cost;
+        // One step to a neighbour is always possible while any move point remains.
+        if (left < 0 && !m_pMap->Is_Neighbour_Tiles(pUnit->m_Tile, tile)) continue;
+        Add_Node(tile, &parent, std::max(left, 0), cost);
+    }
+    return true;
+}
+
+bool CXGPathfindHandler::Run_Movable_Search(GOID unit, CXID map) {
+    const CXWorldmapNode* pMap = Find_Map(map);
+    const CXGameUnit* pUnit = Find_Unit(unit);
+    if (pMap == nullptr || pUnit == nullptr || pUnit->m_MovePoints == 0) return false;
+    m_pMap = pMap;
+    m_ByMovePoints = true;
+    // No destination: the distances stored are never used.
+    Begin_Search(map, pUnit->m_Tile, CXRowCol(0, 0));
+    Add_Node(pUnit->m_Tile, nullptr, pUnit->m_MovePoints, 0);
+    F1__Add_Movable_Neighbour_Tiles(unit, m_Nodes.front(), true);
+    Close_Node(0);
+    for (int i = 0; i < C_Max_Movable_Expansions; ++i) {
+        int index = 0;
+        if (!Get_Open_Node_Highest_MP(index)) break;
+        F1__Add_Movable_Neighbour_Tiles(unit, m_Nodes[static_cast<std::size_t>(index)], true);
+        Close_Node(index);
+    }
+    return true;
+}
+
+bool CXGPathfindHandler::Is_Movable_Node(const SWMTileMovePathNode& node) const {
+    const CXRowCol tile = Tile_Of(node);
+    // Own units can be passed but not stopped on.
+    return !(tile == m_Start) && !m_pGame->Is_GameUnit_Present_At_Tile(tile);
+}
+
+bool CXGPathfindHandler::Is_Movable_Tile(const CXRowCol& tile) const {
+    return std::any_of(m_Nodes.begin(), m_Nodes.end(), [&](const SWMTileMovePathNode& node) {
+        return Tile_Of(node) == tile && Is_Movable_Node(node);
+    });
+}
+
+CXTileList CXGPathfindHandler::F1__Get_Movable_Tiles(GOID unit, CXID map) {
+    CXTileList tiles;
+    if (!Run_Movable_Search(unit, map)) return tiles;
+    tiles.reserve(m_Nodes.size());
+    for (const SWMTileMovePathNode& node : m_Nodes)
+        if (Is_Movable_Node(node)) tiles.push_back(Tile_Of(node));
+    return tiles;
+}
+
+CXTileList CXGPathfindHandler::Steps_To(const CXRowCol& target) const {
+    const auto found = std::find_if(m_Nodes.begin(), m_Nodes.end(),
+                                    [&](const SWMTileMovePathNode& node) { return Tile_Of(node) == target; });
+    if (found == m_Nodes.end()) return CXTileList();
+    // Count first so that the list is allocated once.
+    std::array<CXRowCol, C_Max_Built_Steps> trace;
+    int count = 0;
+    const SWMTileMovePathNode* pNode = &*found;
+    while (count < C_Max_Built_Steps && !(Tile_Of(*pNode) == m_Start)) {
+        trace[static_cast<std::size_t>(count++)] = Tile_Of(*pNode);
+        pNode = &m_Nodes[static_cast<std::size_t>(pNode->m_ParentIndex)];
+    }
+    // A cut-off trace would start away from the unit: no steps rather than a jump.
+    if (!(Tile_Of(*pNode) == m_Start)) return CXTileList();
+    CXTileList steps(trace.rbegin() + (C_Max_Built_Steps - count), trace.rend());
+    return steps;
+}
+
+CXTileList CXGPathfindHandler::F1__Build__From_Movable_Tiles(GOID unit, const CXRowCol& target, CXID map) {
+    if (!Run_Movable_Search(unit, map) || !Is_Movable_Tile(target)) return CXTileList();
+    return Steps_To(target);
+}
+
+// ---- Attackable tiles ----
+
+CXTileList CXGPathfindHandler::F1__Get_Attackable_Tiles(GOID object, CXID map) const {
+    const CXWorldmapNode* pMap = Find_Map(map);
+    if (pMap == nullptr) return CXTileList();
+    const CXGameObject* pObject = m_pGame->Get_GameObject(object);
+    if (pObject == nullptr || !pObject->Is_Ready_To_Use() || pObject->m_FoughtThisTurn) return CXTileList();
+    const CXGameObjectTypeHandler* pTypes = m_pGame->Get_GameObjectTypeHandler();
+    if (pTypes == nullptr) return CXTileList();
+    CXTileListFixed candidates;
+    if (pObject->m_Kind == E_GAMEOBJECT_KIND___BUILDING) {
+        if (pTypes->Get_GameBuildingType_Pointer_By_ID(pObject->m_TypeID) == nullptr) return CXTileList();
+        pMap->Get_Surrounding_Tiles(pObject->m_Tile, 1, candidates);
+    } else if (pObject->m_Kind == E_GAMEOBJECT_KIND___UNIT) {
+        const CXGameUnitType* pType = pTypes->Get_GameUnitType_Pointer_By_ID(pObject->m_TypeID);
+        if (pType == nullptr || pType->m_AttackRange < 1 || pType->m_AttackRange > 4) return CXTileList();
+        // The vision shapes of that range; mountain shadows come with the vision rules.
+        pMap->Get_Surrounding_Tiles(pObject->m_Tile, pType->m_AttackRange, candidates);
+    }
+    CXTileList tiles;
+    tiles.reserve(static_cast<std::size_t>(candidates.Get_Numof_Tiles()));
+    const CXDiplomacyHandler& diplomacy = m_pGame->Get_DiplomacyHandler();
+    for (const CXRowCol& tile : candidates) {
+        if (!pMap->Is_RowCol_Within_Bounds(tile) || !m_pGame->Is_GameUnit_Present_At_Tile(tile)) continue;
+        const CXGameUnit* pTarget = m_pGame->Get_GameUnit_By_Index(m_pGame->Get_GameUnit_ID_At_Tile(tile));
+        if (pTarget == nullptr || !diplomacy.Is_At_War(pTarget->m_Owner, pObject->m_Owner)) continue;
+        tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+// ---- Long paths ----
+
+bool CXGPathfindHandler::F2__ai_Add_Neighbour_Tiles(POID player, const SWMTileMovePathNode& node,
+                                                    SPathFindSettings& settings) {
+    if (!Is_Ready_To_Use() || m_pMap == nullptr || m_ByMovePoints) return false;
+    const SWMTileMovePathNode parent = node;
+    const int budget = settings.m_RiverCrossings;
+    bool crossed = false;
+    CXTileListFixed around;
+    m_pMap->Get_Surrounding_Tiles(Tile_Of(parent), 1, around);
+    for (const CXRowCol& tile : around) {
+        if (!m_pMap->Is_RowCol_Within_Bounds(tile) || !TILE_HELPERSYSTEM_ID_LEGAL(tile)) continue;
+        const bool blocked = settings.m_PassForeignUnits == 0 && Is_Foreign_Unit_At(tile, player);
+        if (settings.m_AvoidRough != 0 && Is_Rough(tile)) continue;
+        if (blocked || Is_Visited(tile) || settings.m_Land == 0 || Is_Impassable(tile)) continue;
+        if (m_pMap->Is_Tile_River(tile.row, tile.col) && !m_pMap->Is_Tile_Road(tile.row, tile.col)) {
+            if (budget < 1) continue;
+            crossed = true;
+        }
+        const int cost = Get_Tile_MovementPoint_Cost(Tile_Of(parent), tile, m_MapNodeID);
+        Add_Node(tile, &parent, parent.m_MovePoints - cost, cost);
+    }
+    // One crossing is spent per expansion, however many river tiles it added.
+    if (crossed && settings.m_RiverCrossings > 0) --settings.m_RiverCrossings;
+    return true;
+}
+
+bool CXGPathfindHandler::F2__ai_Find(POID player, int movePoints, const CXRowCol& start, const CXRowCol& destination,
+                                     CXID map, SPathFindSettings& settings) {
+    const CXWorldmapNode* pMap = Find_Map(map);
+    if (pMap == nullptr || movePoints <= 0) return false;
+    m_pMap = pMap;
+    m_ByMovePoints = false;
+    Begin_Search(map, start, destination);
+    Add_Node(start, nullptr, movePoints, 0);
+    for (int i = 0; i < C_Max_Path_Expansions && !m_Found; ++i) {
+        int index = 0;
+        // With nothing open the remaining rounds would change nothing.
+        if (!F2__Find_Open_TileNode_Closest_To_Desttile(index)) break;
+        F2__ai_Add_Neighbour_Tiles(player, m_Nodes[static_cast<std::size_t>(index)], settings);
+        Close_Node(index);
+    }
+    return m_Found;
+}
+
+bool CXGPathfindHandler::Extract_Into(SPathFindSettings& settings, bool reachableOnly, CXTileList& out) const {
+    settings.m_TotalCost = 0;
+    out.clear();
+    if (!Is_Ready_To_Use() || !m_Found || static_cast<std::size_t>(m_DestinationIndex) >= m_Nodes.size())
+        return false;
+    const SWMTileMovePathNode* pNode = &m_Nodes[static_cast<std::size_t>(m_DestinationIndex)];
+    if (pNode->m_HasParent == 0) return false;
+    for (std::size_t visited = 0; visited < m_Nodes.size() && !(Tile_Of(*pNode) == m_Start); ++visited) {
+        settings.m_TotalCost += pNode->m_StepCost;
+        // The move points fall along the way, so the covered part is the start side.
+        if (!reachableOnly || pNode->m_MovePoints >= 0) out.push_back(Tile_Of(*pNode));
+        pNode = &m_Nodes[static_cast<std::size_t>(pNode->m_ParentIndex)];
+    }
+    std::reverse(out.begin(), out.end());
+    return true;
+}
+
+CXTileList CXGPathfindHandler::F2__ai_Extract_Calculated_Path(SPathFindSettings& settings, bool reachableOnly) const {
+    CXTileList path;
+    Extract_Into(settings, reachableOnly, path);
+    return path;
+}
+
+bool CXGPathfindHandler::Run_Long_Path(POID player, int movePoints, CXID map, const CXRowCol& start,
+                                       const CXRowCol& destination, bool passForeignUnits,
+                                       CPathFindReturnData& result) {
+    result.m_TotalCost = C_No_Path_Cost;
+    m_BestPath.clear();
+    bool first = true;
+    bool taken = false;
+    for (const SXLongPathPass& pass : C_Long_Path_Passes) {
+        SPathFindSettings settings;
+        settings.m_AvoidRough = pass.avoidRough ? 1 : 0;
+        settings.m_RiverCrossings = pass.riverCrossings;
+        settings.m_PassForeignUnits = passForeignUnits ? 1 : 0;
+        m_PassPath.clear();
+        if (F2__ai_Find(player, movePoints, start, destination, map, settings))
+            Extract_Into(settings, true, m_PassPath);
+        const bool take = !m_PassPath.empty() && (first || settings.m_TotalCost < result.m_TotalCost);
+        first = false;
+        if (!take) continue;
+        taken = true;
+        m_BestPath.swap(m_PassPath);
+        result.m_DestinationReached = m_BestPath.Is_In_List(destination) ? 1 : 0;
+        result.m_EndTile = result.m_DestinationReached != 0 ? destination : m_BestPath.back();
+        result.m_TotalCost = settings.m_TotalCost;
+        result.m_ReachableThisTurn = movePoints >= settings.m_TotalCost ? 1 : 0;
+    }
+    return taken;
+}
+
+CPathFindReturnData CXGPathfindHandler::F2__Build_Entire_Shortest_Path(POID player, int movePoints, CXID map,
+                                                                       const CXRowCol& start,
+                                                                       const CXRowCol& destination,
+                                                                       bool passForeignUnits) {
+    CPathFindReturnData result;
+    if (Find_Map(map) == nullptr) return result;
+    if (Run_Long_Path(player, movePoints, map, start, destination, passForeignUnits, result))
+        result.m_Path.assign(m_BestPath.begin(), m_BestPath.end());
+    return result;
+}
+
+CXTileList CXGPathfindHandler::F3__Build__From_Movable_Tiles_And_F2(GOID unit, const CXRowCol& destination, CXID map,
+                                                                    bool passForeignUnits) {
+    const CXGameUnit* pUnit = Find_Unit(unit);
+    const CXWorldmapNode* pMap = Find_Map(map);
+    if (pUnit == nullptr || pMap == nullptr || !Run_Movable_Search(unit, map)) return CXTileList();
+    if (std::none_of(m_Nodes.begin(), m_Nodes.end(), [&](const SWMTileMovePathNode& n) { return Is_Movable_Node(n); }))
+        return CXTileList();
+    if (Is_Movable_Tile(destination)) return Steps_To(destination);
+    CPathFindReturnData way;
+    if (!Run_Long_Path(pUnit->m_Owner, pUnit->m_MovePoints, map, pUnit->m_Tile, destination, passForeignUnits, way))
+        return CXTileList();
+    const CXRowCol end = m_BestPath.back();
+    // The long path used the node list: search the unit's tiles again.
+    Run_Movable_Search(unit, map);
+    if (Is_Movable_Tile(end)) return Steps_To(end);
+    bool any = false;
+    CXRowCol nearest;
+    float best = 0.0f;
+    for (const SWMTileMovePathNode& node : m_Nodes) {
+        if (!Is_Movable_Node(node)) continue;
+        const float distance = pMap->Get_Tile_Distance(end, Tile_Of(node));
+        if (!any || distance < best) {
+            any = true;
+            best = distance;
+            nearest = Tile_Of(node);
+        }
+    }
+    return any ? Steps_To(nearest) : CXTileList();
+}
+
+// ---- Debug aids ----
+
+void CXGPathfindHandler::Test_Write() const {
+    if (!Is_Ready_To_Use() || !rootInternal.m_ExtendedLogging) return;
+    for (const SWMTileMovePathNode& node : m_Nodes) {
+        CXString line;
+        const int hasParent = node.m_HasParent != 0 ? 1 : 0;
+        line += node.m_Row;
+        line += ",";
+        line += node.m_Col;
+        line += " - ";
+        line += hasParent;
+        line += ",";
+        line += node.m_Distance;
+        line += ",\n";
+        rootInternal.Write_Log_Test(line);
+    }
+}
+
+void CXGPathfindHandler::Test_Mark_Nodes() const {
+    if (!Is_Ready_To_Use() || !rootInternal.m_ExtendedLogging || !m_pDebugNode || m_pMap == nullptr) return;
+    for (const SWMTileMovePathNode& node : m_Nodes) {
+        const CXPoint centre = m_pMap->Get_Tile_Mid_Position_LUP(Tile_Of(node));
+        const stage::Color4F colour = node.m_Open != 0 ? stage::Color4F{0, 1, 0, 1} : stage::Color4F{1, 0, 0, 1};
+        m_pDebugNode->add_dot({centre.x - 16.0f, centre.y + 16.0f}, 5.0f, colour);
+    }
+    m_pDebugNode->set_visible(true);
+}
+
+void CXGPathfindHandler::Test_Unmark_Nodes() const {
+    if (!Is_Ready_To_Use() || !m_pDebugNode) return;
+    m_pDebugNode->clear();
+    m_pDebugNode->set_visible(false);
 }
 
 }  // namespace qv

@@ -1,0 +1,163 @@
+// Time and heap allocations per call of the pathfinder's searches on a full 44 x 82 map with mixed
+// terrain and 60 units: movable tiles, the steps to a far movable tile, whole-map long paths
+// (four passes) and this turn's steps toward a far tile. Only the returned list may allocate.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "game/CXAppDefineProvider.h"
+#include "game/CXGPathfindHandler.h"
+#include "game/CXGameAppHooks.h"
+#include "game/CXGameHandler.h"
+#include "game/CXGameObjectTypeHandler.h"
+#include "game/CXGameRoot.h"
+#include "game/CXGameUnit.h"
+#include "platform/AppGameLayer.h"
+#include "stage/files.h"
+#include "stage/ref.h"
+#include "worldmap/CXWorldmapHexa2D.h"
+#include "bench/support/allocation_counter.h"
+
+using bench_support::g_Allocations;
+
+namespace {
+
+using qv::CXRowCol;
+
+constexpr qv::CXID kMapNode = 1;
+constexpr int kUnits = 60;
+constexpr qv::GOID kMover = 0;
+
+class BenchHooks : public qv::CXGameAppHooks {
+public:
+    explicit BenchHooks(qv::CXWorldmapNode& map) : m_pMap(&map) {}
+    qv::CXWorldmapNode* Get_Worldmap_Node(qv::CXID id) const override { return id == kMapNode ? m_pMap : nullptr; }
+
+private:
+    qv::CXWorldmapNode* m_pMap;
+};
+
+// Forest and hill patches, river lines with a few roads, some mountains; built once.
+struct PathGame {
+    PathGame() : hooks(map) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_pathfind";
+        std::filesystem::create_directories(folder);
+        stage::files().set_writable_path(folder.string() + "/");
+        qv::rootGame.Setup();
+        layer.reset(stage::make<AppGameLayer>());
+        pAppGameLayer = layer.get();
+        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
+        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
+        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
+            for (int c = 0; c < qv::C_TileTable_Cols; ++c) map.Set_Tile(r, c, Tile_At(r, c));
+        }
+        provider.Initialize();
+        types.Initialize();
+        provider.Build_UnitTypes(types);
+        provider.Build_BuildingTypes(types);
+        game.Set_AppHooks(&hooks);
+        game.Set_GameObjectTypeHandler(&types);
+        game.Initialize(kMapNode);
+        for (qv::POID p = 0; p < 3; ++p) game.Create_GamePlayer("P", true, p);
+        game.Create_GameObject_Unit(0, CXRowCol(22, 5), 0, true, kMover);
+        for (int i = 1; i < kUnits; ++i) {
+            const CXRowCol tile((i * 7) % qv::C_TileTable_Rows, (i * 13 + 20) % qv::C_TileTable_Cols);
+            game.Create_GameObject_Unit(i % 3, tile, 0, true, i);
+        }
+        path.Set_GameHandler(&game);
+        path.Initialize();
+    }
+
+    static qv::CXwmTile Tile_At(int r, int c) {
+        qv::CXwmTile tile;
+        tile.m_Data.Set_Land(true);
+        const int v = (r * 31 + c * 17) % 23;
+        tile.m_Data.Set_Forrest(v == 1 || v == 2);
+        tile.m_Data.Set_Hill(v == 3);
+        tile.m_Data.Set_Mountain(v == 4 && c % 9 != 0);
+        tile.m_Data.Set_River(c % 20 == 10);
+        tile.m_Data.Set_Road(c % 20 == 10 && r % 8 == 0);
+        return tile;
+    }
+
+    stage::Ref<AppGameLayer> layer;
+    qv::CXWorldmapHexa2D map;
+    BenchHooks hooks;
+    qv::CXAppDefineProvider provider;
+    qv::CXGameObjectTypeHandler types;
+    qv::CXGameHandler game;
+    qv::CXGPathfindHandler path;
+};
+
+PathGame& Game() {
+    static PathGame game;
+    return game;
+}
+
+void Set_Move_Points(int movePoints) {
+    Game().game.Get_GameUnit_By_Index(kMover)->m_MovePoints = static_cast<std::uint8_t>(movePoints);
+}
+
+void Report(benchmark::State& state, std::size_t before, std::size_t items) {
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(g_Allocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["result"] = static_cast<double>(items);
+}
+
+void BM_Movable_Tiles(benchmark::State& state) {
+    Set_Move_Points(static_cast<int>(state.range(0)));
+    std::size_t items = 0;
+    const std::size_t before = g_Allocations;
+    for (auto _ : state) {
+        const qv::CXTileList tiles = Game().path.F1__Get_Movable_Tiles(kMover, kMapNode);
+        items = tiles.size();
+        benchmark::DoNotOptimize(tiles.data());
+    }
+    Report(state, before, items);
+}
+BENCHMARK(BM_Movable_Tiles)->Arg(8)->Arg(24);
+
+void BM_Steps_To_Movable_Tile(benchmark::State& state) {
+    Set_Move_Points(24);
+    const qv::CXTileList movable = Game().path.F1__Get_Movable_Tiles(kMover, kMapNode);
+    const CXRowCol target = movable.back();
+    std::size_t items = 0;
+    const std::size_t before = g_Allocations;
+    for (auto _ : state) {
+        const qv::CXTileList steps = Game().path.F1__Build__From_Movable_Tiles(kMover, target, kMapNode);
+        items = steps.size();
+        benchmark::DoNotOptimize(steps.data());
+    }
+    Report(state, before, items);
+}
+BENCHMARK(BM_Steps_To_Movable_Tile);
+
+void BM_Whole_Map_Long_Path(benchmark::State& state) {
+    const CXRowCol to(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::size_t items = 0;
+    const std::size_t before = g_Allocations;
+    for (auto _ : state) {
+        const qv::CPathFindReturnData way =
+            Game().path.F2__Build_Entire_Shortest_Path(0, 9999, kMapNode, CXRowCol(22, 5), to, false);
+        items = way.m_Path.size();
+        benchmark::DoNotOptimize(way.m_Path.data());
+    }
+    Report(state, before, items);
+}
+BENCHMARK(BM_Whole_Map_Long_Path)->Args({20, 40})->Args({5, 78})->Args({40, 75});
+
+void BM_This_Turn_Toward_Far_Tile(benchmark::State& state) {
+    Set_Move_Points(8);
+    std::size_t items = 0;
+    const std::size_t before = g_Allocations;
+    for (auto _ : state) {
+        const qv::CXTileList steps =
+            Game().path.F3__Build__From_Movable_Tiles_And_F2(kMover, CXRowCol(5, 78), kMapNode, false);
+        items = steps.size();
+        benchmark::DoNotOptimize(steps.data());
+    }
+    Report(state, before, items);
+}
+BENCHMARK(BM_This_Turn_Toward_Far_Tile);
+
+}  // namespace
