@@ -22,7 +22,8 @@ CXGameHandler::CXGameHandler()
     : m_GameobjectTileLookup(*this),
       m_DiplomacyHandler(*this),
       m_VisionHandler(*this),
-      m_GameZoneHandler(*this) {}
+      m_GameZoneHandler(*this),
+      m_TileExtraDataHandler(this) {}
 
 CXGameHandler::~CXGameHandler() {
     m_Constructed = false;

@@ -8,6 +8,10 @@ bool CXGameZone::Setup(int index) {
     m_HasBuilding = true;
     m_CapitolAssigned = false;
     m_CapitolBuildingID = 0;
+    // A record reused for the next scenario must not carry the last one's data.
+    m_Tiles.clear();
+    m_Distances.fill(SXGameZoneDistance{});
+    m_Neighbours.clear();
     m_Ready = true;
     return true;
 }

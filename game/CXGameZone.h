@@ -23,6 +23,7 @@ struct SXGameZoneDistance {
 
 class CXGameZone {
 public:
+    // A fresh record: no tiles, distances or neighbours.
     bool Setup(int index);
     bool Release();
     bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }

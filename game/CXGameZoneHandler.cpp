@@ -1,15 +1,12 @@
 #include "game/CXGameZoneHandler.h"
 
-#include "game/CXGameBuilding.h"
-#include "game/CXGameHandler.h"
+#include <algorithm>
 
 namespace qv {
 
 namespace {
 
 bool Is_In_Grid(const CXRowCol& tile) { return TILE_HELPERSYSTEM_ID_LEGAL(tile); }
-
-std::size_t Cell(const CXRowCol& tile) { return static_cast<std::size_t>(tile.row * C_TileTable_Cols + tile.col); }
 
 }  // namespace
 
@@ -34,6 +31,8 @@ bool CXGameZoneHandler::Shutdown() {
     return true;
 }
 
+// ---- Tables and records ----
+
 bool CXGameZoneHandler::Has_GameZone_Index(const CXRowCol& tile) const {
     return Is_Ready_To_Use() && Is_In_Grid(tile) && m_Table[Cell(tile)] != C_No_GameZone;
 }
@@ -52,71 +51,94 @@ bool CXGameZoneHandler::Set_GameZone_Index_By_List(const CXTileList& tiles, int 
 }
 
 CXGameZone* CXGameZoneHandler::Get_GameZone_Pointer_By_ID(int index) {
-    return Is_Valid_GameZone_Index(index) ? &m_Zones[static_cast<std::size_t>(index)] : nullptr;
+    return Is_Valid_GameZone_Index(index) ? &Zone(index) : nullptr;
 }
 
 const CXGameZone* CXGameZoneHandler::Get_GameZone_Pointer_By_ID(int index) const {
-    return Is_Valid_GameZone_Index(index) ? &m_Zones[static_cast<std::size_t>(index)] : nullptr;
+    return Is_Valid_GameZone_Index(index) ? &Zone(index) : nullptr;
 }
 
-bool CXGameZoneHandler::Get_GameZone_Player_Owner(int zone, POID& owner) const {
-    if (!Is_Ready_To_Use() || !Is_Valid_GameZone_Index(zone)) return false;
-    const CXGameBuilding* pCapitol = m_pGame->Get_GameBuilding_By_Index(m_Zones[static_cast<std::size_t>(zone)].m_CapitolBuildingID);
-    if (pCapitol == nullptr || !pCapitol->Is_Ready_To_Use()) return false;
-    owner = pCapitol->m_Owner;
+bool CXGameZoneHandler::Exist_GameZone(int index) const {
+    return Is_Ready_To_Use() && Is_Valid_GameZone_Index(index) && Zone(index).Is_Ready_To_Use();
+}
+
+bool CXGameZoneHandler::Create_GameZone(int& index, const CXRowCol& tile) {
+    if (!Is_Ready_To_Use()) return false;
+    for (int free = 0; free < C_Max_GameZones; ++free) {
+        if (Zone(free).Is_Ready_To_Use() || !Zone(free).Setup(free)) continue;
+        index = free;
+        if (Is_In_Grid(tile)) m_Table[Cell(tile)] = free;
+        return true;
+    }
+    return false;
+}
+
+bool CXGameZoneHandler::Release_GameZone(int index) {
+    if (!Exist_GameZone(index)) return false;
+    std::replace(m_Table.begin(), m_Table.end(), index, C_No_GameZone);
+    return Zone(index).Release();
+}
+
+void CXGameZoneHandler::Clear_All_GameZones() {
+    if (!Is_Ready_To_Use()) return;
+    for (CXGameZone& zone : m_Zones) zone.Release();
+    m_Table.fill(C_No_GameZone);
+}
+
+int CXGameZoneHandler::Get_Numof_Existing_Indexes() const {
+    if (!Is_Ready_To_Use()) return 0;
+    return static_cast<int>(
+        std::count_if(m_Zones.begin(), m_Zones.end(), [](const CXGameZone& zone) { return zone.Is_Ready_To_Use(); }));
+}
+
+CXString CXGameZoneHandler::Get_Existing_Indexes_As_String() const {
+    if (!Is_Ready_To_Use()) return CXString("0");
+    CXString text;
+    for (int index = 0; index < C_Max_GameZones; ++index) {
+        if (!Zone(index).Is_Ready_To_Use()) continue;
+        text += index;
+        text += "\n";
+    }
+    return text;
+}
+
+// ---- Active province ----
+
+bool CXGameZoneHandler::Is_Index_On_Any_Tile(int index) const {
+    return std::find(m_Table.begin(), m_Table.end(), index) != m_Table.end();
+}
+
+bool CXGameZoneHandler::Exist_Active_GameZone_Index() {
+    if (!Is_Ready_To_Use()) return false;
+    if (m_ActiveIndex == C_No_GameZone) {
+        m_ActiveExists = false;
+        return false;
+    }
+    if (!m_ActiveExists) return false;
+    if (Is_Index_On_Any_Tile(m_ActiveIndex)) return true;
+    m_ActiveExists = false;
+    m_ActiveIndex = C_No_GameZone;
+    return false;
+}
+
+void CXGameZoneHandler::Set_Active_GameZone_Index(int index) {
+    if (!Is_Ready_To_Use() || !Is_Valid_GameZone_Index(index) || !Is_Index_On_Any_Tile(index)) return;
+    m_ActiveExists = true;
+    m_ActiveIndex = index;
+}
+
+bool CXGameZoneHandler::Clear_Active_GameZone_Index() {
+    if (!Is_Ready_To_Use()) return false;
+    m_ActiveExists = false;
+    m_ActiveIndex = C_No_GameZone;
     return true;
 }
 
-bool CXGameZoneHandler::Get_CapitolBuildingID(int zone, GOID& building) const {
-    if (!Is_Valid_GameZone_Index(zone)) return false;
-    const CXGameZone& gameZone = m_Zones[static_cast<std::size_t>(zone)];
-    if (!gameZone.m_HasBuilding) return false;
-    building = gameZone.m_CapitolBuildingID;
-    return true;
-}
-
-bool CXGameZoneHandler::Is_Owned_By(int zone, POID player) const {
-    POID owner = 0;
-    return Get_GameZone_Player_Owner(zone, owner) && owner == player;
-}
-
-CXList<std::int32_t> CXGameZoneHandler::Get_GameZoneList(POID player) const {
-    CXList<std::int32_t> zones;
-    if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return zones;
-    for (int zone = 0; zone < C_Max_GameZones; ++zone) {
-        if (m_Zones[static_cast<std::size_t>(zone)].m_CapitolAssigned && Is_Owned_By(zone, player)) {
-            zones.push_back(zone);
-        }
-    }
-    return zones;
-}
-
-bool CXGameZoneHandler::Is_GameZone_Neighbour_With_Player_GameZone(int zone, POID player) const {
-    if (!Is_Ready_To_Use() || !Is_Valid_GameZone_Index(zone) || !Is_Valid_POID(player)) return false;
-    for (const std::int32_t neighbour : m_Zones[static_cast<std::size_t>(zone)].m_Neighbours) {
-        if (Is_Owned_By(neighbour, player)) return true;
-    }
-    return false;
-}
-
-bool CXGameZoneHandler::Has_Player_GameZone_Neighbour_With_Player(POID a, POID b) const {
-    if (a == b || !Is_Valid_POID(b)) return false;
-    for (const std::int32_t zone : Get_GameZoneList(a)) {
-        if (Is_GameZone_Neighbour_With_Player_GameZone(zone, b)) return true;
-    }
-    return false;
-}
-
-bool CXGameZoneHandler::Check___DeclareWarPenalty_Expire___Neighbour_Condition(POID human, POID player) const {
-    if (human == player || !Is_Valid_POID(player)) return false;
-    for (const std::int32_t humanZone : Get_GameZoneList(human)) {
-        for (const std::int32_t neighbour : m_Zones[static_cast<std::size_t>(humanZone)].m_Neighbours) {
-            if (Is_Owned_By(neighbour, player) && Is_GameZone_Neighbour_With_Player_GameZone(neighbour, player)) {
-                return true;
-            }
-        }
-    }
-    return false;
+bool CXGameZoneHandler::Get_Path_Between_GameZones(int a, int b, int& distance) const {
+    if (!Is_Ready_To_Use() || !Is_Valid_GameZone_Index(a) || !Is_Valid_GameZone_Index(b)) return false;
+    const SXGameZoneDistance& entry = Zone(a).m_Distances[static_cast<std::size_t>(b)];
+    if (entry.m_Valid) distance = entry.m_Distance;
+    return entry.m_Valid;
 }
 
 }  // namespace qv

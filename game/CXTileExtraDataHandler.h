@@ -1,7 +1,7 @@
 #pragma once
 // Per-tile data derived from the provinces on the 44 x 82 grid: who owns the tile, and whether
-// it lies on a province border, next to one, or on the coast. (Being completed: the border and
-// coast computation comes with the province rules.)
+// it lies on a province border, next to one, or on the coast. The border table feeds the
+// neighbour provinces; owners, next-to-border and coast are shown by a test display only.
 #include <array>
 #include <cstdint>
 
@@ -12,9 +12,14 @@
 
 namespace qv {
 
+class CXGameHandler;
+
 class CXTileExtraDataHandler {
 public:
-    CXTileExtraDataHandler() = default;
+    // The province table and the map node are read through the game handler; without one the
+    // border and coast computation does nothing.
+    explicit CXTileExtraDataHandler(const CXGameHandler* pGame = nullptr) : m_pGame(pGame) {}
+    void Set_GameHandler(const CXGameHandler* pGame) { m_pGame = pGame; }
     CXTileExtraDataHandler(const CXTileExtraDataHandler&) = delete;
     CXTileExtraDataHandler& operator=(const CXTileExtraDataHandler&) = delete;
     ~CXTileExtraDataHandler();
@@ -27,6 +32,10 @@ public:
     // Tiles outside the grid are skipped.
     void Set_Owner_By_TileList(POID owner, const CXTileList& tiles);
     void Clear_Owner_All_Tiles();
+    // Border: in a province with a tile of another province within one step. Coast: land with
+    // a tile that is not land within one step. Next to border: in a province, not a border
+    // tile, with a border tile within one step.
+    bool Calculate_Tile_At_Borders_And_Coast();
 
     // False (owner untouched) for a tile without an owner or outside the grid.
     bool Get_Tile_Owner(const CXRowCol& tile, POID& owner) const;
@@ -45,6 +54,7 @@ private:
         return Is_Ready_To_Use() && TILE_HELPERSYSTEM_ID_LEGAL(tile) && table[Cell(tile)] != 0;
     }
 
+    const CXGameHandler* m_pGame;
     bool m_Constructed = true;
     bool m_Ready = false;
     Flags m_TileOwned{};
