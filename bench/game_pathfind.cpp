@@ -17,6 +17,7 @@
 #include "stage/ref.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/single_map_hooks.h"
 
 using bench_support::g_Allocations;
 
@@ -28,18 +29,11 @@ constexpr qv::CXID kMapNode = 1;
 constexpr int kUnits = 60;
 constexpr qv::GOID kMover = 0;
 
-class BenchHooks : public qv::CXGameAppHooks {
-public:
-    explicit BenchHooks(qv::CXWorldmapNode& map) : m_pMap(&map) {}
-    qv::CXWorldmapNode* Get_Worldmap_Node(qv::CXID id) const override { return id == kMapNode ? m_pMap : nullptr; }
-
-private:
-    qv::CXWorldmapNode* m_pMap;
-};
+using BenchHooks = bench_support::SingleMapHooks;
 
 // Forest and hill patches, river lines with a few roads, some mountains; built once.
 struct PathGame {
-    PathGame() : hooks(map) {
+    PathGame() : hooks(map, kMapNode) {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_pathfind";
         std::filesystem::create_directories(folder);
         stage::files().set_writable_path(folder.string() + "/");

@@ -17,6 +17,7 @@
 #include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 #include "worldmap/CXwmGridLimits.h"
+#include "bench/support/single_map_hooks.h"
 
 namespace {
 
@@ -28,18 +29,11 @@ constexpr int kUnits = 240;
 constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
 constexpr const char* kMapName = "worldmap_c1_s1.mpx";
 
-class BenchHooks : public qv::CXGameAppHooks {
-public:
-    explicit BenchHooks(qv::CXWorldmapNode& map) : m_pMap(&map) {}
-    qv::CXWorldmapNode* Get_Worldmap_Node(qv::CXID id) const override { return id == kMapNode ? m_pMap : nullptr; }
-
-private:
-    qv::CXWorldmapNode* m_pMap;
-};
+using BenchHooks = bench_support::SingleMapHooks;
 
 // A full game, built once; it lives until the process ends.
 struct FullGame {
-    FullGame() : hooks(map) {
+    FullGame() : hooks(map, kMapNode) {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_state_text";
         std::filesystem::create_directories(folder);
         stage::files().set_writable_path(folder.string() + "/");

@@ -16,6 +16,7 @@
 #include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/single_map_hooks.h"
 
 using bench_support::g_Allocations;
 
@@ -28,15 +29,7 @@ constexpr int kUnits = 240;
 constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
 constexpr int kPlayers = 6;
 
-class BenchHooks : public qv::CXGameAppHooks {
-public:
-    explicit BenchHooks(qv::CXWorldmapNode& map) : m_pMap(&map) {}
-    qv::POID Get_Human_Player_ID() const override { return 0; }
-    qv::CXWorldmapNode* Get_Worldmap_Node(qv::CXID id) const override { return id == kMapNode ? m_pMap : nullptr; }
-
-private:
-    qv::CXWorldmapNode* m_pMap;
-};
+using BenchHooks = bench_support::SingleMapHooks;
 
 // Unit types of vision range 1..4 beside the shipped ones.
 int Define_Range_Types(qv::CXGameObjectTypeHandler& types) {
@@ -52,7 +45,7 @@ int Define_Range_Types(qv::CXGameObjectTypeHandler& types) {
 
 // Built once; it lives until the process ends.
 struct FullGame {
-    FullGame() : hooks(map) {
+    FullGame() : hooks(map, kMapNode, 0) {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_vision";
         std::filesystem::create_directories(folder);
         stage::files().set_writable_path(folder.string() + "/");
