@@ -30,6 +30,11 @@ public:
     virtual std::int32_t Get_Elapsed_Milliseconds() const;
     // Frees the sprites of an object that is being released; false by default.
     virtual bool Release_All_GFXItem_In_List(CXList<CXID>& /*ids*/) { return false; }
+    // Brings an object's sprites up to date (facing, position, visibility) on the map node, for
+    // the application's human player and player in turn; false by default.
+    virtual bool Update_GameObject_All_GFXItem(GOID /*object*/, CXID /*mapNode*/) { return false; }
+    // A unit of the human player killed its opponent in battle: the game services are told.
+    virtual void Event__Enemy_Unit_Killed() {}
 };
 
 }  // namespace qv

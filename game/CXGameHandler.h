@@ -25,13 +25,16 @@
 #include "game/CXwmVisionHandler.h"
 #include "game/QVGamestateRecords.h"
 #include "game/SGameUnit_ScnTrans_Data.h"
+#include "game/SXBattleData.h"
 #include "worldmap/CXwmDirection.h"
 
 namespace qv {
 
 class CXGameAppHooks;
+class CXDifficultyHandler;
 class CXGameBuilding;
 class CXGameObjectTypeHandler;
+class CXGameUnitType;
 class CXGameScriptDataSource;
 class CXGameUnit;
 class CXWorldmapNode;
@@ -75,6 +78,8 @@ public:
     void Set_AppHooks(CXGameAppHooks* pHooks) { m_pAppHooks = pHooks; }
     void Set_GameObjectTypeHandler(const CXGameObjectTypeHandler* pTypes) { m_pTypes = pTypes; }
     void Set_ScriptDataSource(const CXGameScriptDataSource* pScriptData) { m_pScriptData = pScriptData; }
+    // The battle's difficulty levels; the engine root's handler when none is set.
+    void Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) { m_pDifficulty = pDifficulty; }
     CXGameAppHooks* Get_AppHooks() const { return m_pAppHooks; }
     const CXGameObjectTypeHandler* Get_GameObjectTypeHandler() const { return m_pTypes; }
 
@@ -243,7 +248,56 @@ public:
     // tile of the list; units beyond the last tile are dropped.
     bool Update_Gamestate_With_CampaignPlayerAndUnits_From_String(const CXString& text, const CXTileList& tiles);
 
+    // ---- Battle and experience (CXGameHandlerBattle.cpp) ----
+    float Get_GameUnit_Attack_Value__Adjust_For_EXP(GOID id) const;
+    float Get_GameUnit_RangedAttack_Value__Adjust_For_EXP(GOID id) const;
+    // 1.0 when the unit or its type is missing.
+    float Get_GameUnit_Defence_Value__Adjust_For_EXP(GOID id) const;
+    // Percentage modifiers of one side.
+    int Get_Battle_Terrain_Effect(GOID id, const CXRowCol& tile) const;
+    int Get_Battle_River_Effect(GOID id, const CXRowCol& tile) const;
+    int Get_Battle_Building_Effect(GOID id, const CXRowCol& tile) const;
+    int Get_Battle_HealthPoints_Effect(GOID id) const;
+    // Positive for the attacker; the label is written only when a matchup applies.
+    int Get_Battle_UnitType_Effect(GOID attacker, GOID defender, CXString& text) const;
+    int Get_Battle_Siege_Effect(GOID attacker, GOID defender) const;
+    // The forecast of one attack from attackerTile on defenderTile; changes nothing.
+    SXBattleData Calculate_Battle_Data(GOID attacker, const CXRowCol& attackerTile, GOID defender,
+                                       const CXRowCol& defenderTile, int difficulty) const;
+    bool Get_Battle_Exp_Increace(SXBattleExpCalculation& data) const;
+    // Fights the forecast battle between the units on their current tiles.
+    SXBattleDoneData Do_Battle(GOID attacker, GOID defender, int difficulty);
+    bool Set_Facing_Each_other(GOID a, GOID b, bool updateSprites);
+
+    // 100 when the object is missing or has no maximum.
+    int Get_GameObject_HealthPoint_Percentage(GOID id) const;
+    // A unit standing on a settlement that is not a ruin.
+    bool Is_GameUnit_Garrison(GOID id) const;
+    bool Has_GameBuilding_Garrison(GOID settlement, GOID& unit) const;
+    bool Is_GameUnit_Type_Infantry(GOID id) const;
+    bool Is_GameUnit_Type_Cavalry(GOID id) const;
+    bool Is_GameUnit_Type_Archer(GOID id) const;
+    bool Is_GameUnit_Type_Scout(GOID id) const;
+    bool Is_GameUnit_Type_Healer(GOID id) const;
+    bool Is_GameUnit_Type_Civilian(GOID id) const;
+    bool Basic_Check_Unit_Move_Allowable(GOID unit, const CXRowCol& tile) const;
+    bool Basic_Check_Build_Place_Unit(const CXRowCol& tile) const;
+    // Units of the player with move points left.
+    int Get_Numof_GameUnit_Movepoints_Over_Zero(POID player, bool withoutGarrisons) const;
+    // The first such unit in id order that is not civilian, else the first of any defined type.
+    bool Get_Random_GameUnit_Movepoints_Over_Zero(POID player, GOID& unit, bool withoutGarrisons) const;
+
 private:
+    // Battle.
+    const CXGameUnitType* Get_GameUnitType_Of(GOID id) const;
+    CXGameBuilding* Find_GameBuilding_At_Tile(const CXRowCol& tile) const;
+    bool Is_Human_Owned(POID owner) const;
+    bool Is_Land_Unit_Tile(const CXWorldmapNode& node, const CXRowCol& tile) const;
+    bool Is_Unit_Movable_For_Count(const CXGameObject& object, POID player, bool withoutGarrisons) const;
+    void Release_Killed_GameUnit(GOID victim, POID killer);
+    // Falls the unit back after a battle both survived; true when it moved.
+    bool Do_Battle__AutoRetreat(GOID unit, GOID enemy, const SXBattleData& battle);
+
     // Lifecycle.
     bool Initialize_Members();
     void Count_DeclareWarPenalty(CXGamePlayer& player, POID slot, POID human) const;
@@ -298,6 +352,7 @@ private:
     CXGameAppHooks* m_pAppHooks = nullptr;
     const CXGameObjectTypeHandler* m_pTypes = nullptr;
     const CXGameScriptDataSource* m_pScriptData = nullptr;
+    const CXDifficultyHandler* m_pDifficulty = nullptr;
 };
 
 }  // namespace qv
