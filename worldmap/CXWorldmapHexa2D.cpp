@@ -1,5 +1,7 @@
 #include "worldmap/CXWorldmapHexa2D.h"
 
+#include <cstdlib>
+
 #include "engine/core/CXEngineLog.h"
 
 namespace qv {
@@ -136,6 +138,30 @@ bool CXWorldmapHexa2D::Calculate_From_Approximation_Real_Tile_At_Position(const 
         return true;
     }
     return false;
+}
+
+CXRowCol CXWorldmapHexa2D::Hitpoint_Diagonal_Test(const CXRowCol& a, const CXRowCol& b,
+                                                  const CXPoint& point) const {
+    if (std::abs(a.col - b.col) != 1) return a;
+    const bool aIsLeft = a.col < b.col;
+    const CXRowCol& left = aIsLeft ? a : b;
+    const CXRowCol& right = aIsLeft ? b : a;
+    const CXPoint leftCorner = _Get_Tile_Position(left);
+    const CXPoint rightCorner = _Get_Tile_Position(right);
+    if (leftCorner.y == rightCorner.y) return a;
+    const float w = Get_Tile_Size().width;
+    const float h = Get_Tile_Size().height;
+    // The left tile's right-hand slanted edge that the right tile shares,
+    // from its lower end upwards.
+    const bool rightIsLower = rightCorner.y < leftCorner.y;
+    const CXPoint lower = rightIsLower ? CXPoint(leftCorner.x + 0.75f * w, leftCorner.y - h)
+                                       : CXPoint(leftCorner.x + w, leftCorner.y - h / 2.0f);
+    const CXPoint upper = rightIsLower ? CXPoint(leftCorner.x + w, leftCorner.y - h / 2.0f)
+                                       : CXPoint(leftCorner.x + 0.75f * w, leftCorner.y);
+    const float edgeX = upper.x - lower.x;
+    const float edgeY = upper.y - lower.y;
+    const float cross = edgeX * (point.y - lower.y) - edgeY * (point.x - lower.x);
+    return cross > 0.0f ? left : right;
 }
 
 }  // namespace qv

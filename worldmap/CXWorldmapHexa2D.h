@@ -71,6 +71,11 @@ public:
     bool Calculate_From_Approximation_Real_Tile_At_Position(const CXRowCol& estimate, float x, float y,
                                                             CXRowCol& out) const;
 
+    // For tiles in neighbouring columns at different heights: the one on
+    // whose side of their shared slanted edge the point lies (on the edge:
+    // the right-hand one); a for any other pair.
+    CXRowCol Hitpoint_Diagonal_Test(const CXRowCol& a, const CXRowCol& b, const CXPoint& point) const;
+
 private:
     template <int N>
     bool Fill_Area(const CXRowCol& centre, CXTileAreaSlots<N>& out) const;

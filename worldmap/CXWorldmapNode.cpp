@@ -1,6 +1,13 @@
 #include "worldmap/CXWorldmapNode.h"
 
+#include <cmath>
+
 #include "engine/core/CXEngineLog.h"
+#include "engine/core/CXInternalRoot.h"
+#include "platform/AppGUILayer.h"
+#include "platform/AppGameLayer.h"
+#include "stage/frame_driver.h"
+#include "worldmap/CXWorldmap2DRendererBase.h"
 #include "worldmap/CXwmGridLimits.h"
 
 namespace qv {
@@ -17,19 +24,106 @@ CXString Size_Line(const char* start, CXID id, int rows, int cols) {
     return line;
 }
 
+float Finger_Distance(const CXPoint& a, const CXPoint& b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+float Clamp_To(float value, float high) {
+    if (value < 0.0f) return 0.0f;
+    return value > high ? high : value;
+}
+
+void Call_Hook(WMTouchHook hook, const CXRowCol& tile, const CXPoint& point) {
+    if (hook == nullptr) return;
+    SWMEventData data;
+    data.tile = tile;
+    data.point = point;
+    hook(data);
+}
+
 }  // namespace
+
+CXWorldmapNode::CXWorldmapNode() = default;
 
 CXWorldmapNode::~CXWorldmapNode() {
     m_Constructed = false;
     m_Ready = false;
 }
 
-// Touch handling needs the renderer's camera; until one is attached the map
-// ignores every touch.
-void CXWorldmapNode::On_Touches_Begin(const SXInputTouchEvent&) {}
-void CXWorldmapNode::On_Touches_End(const SXInputTouchEvent&) {}
-void CXWorldmapNode::On_Touch_DragMove(const SXInputTouchEvent&) {}
-void CXWorldmapNode::On_Touches_PinchMove(const SXInputTouchEvent&) {}
+bool CXWorldmapNode::Is_GUI_Touch_Captured() const { return rootInternal.Get_GUIHandler().Is_Touch_Captured(); }
+
+bool CXWorldmapNode::Is_GUI_Touched() const { return rootInternal.Get_GUIHandler().Is_GUI_Touched(); }
+
+bool CXWorldmapNode::Is_In_Blocked_Rect(const CXPoint& screenPoint) const {
+    for (const CXRect& rect : m_BlockedRects) {
+        if (Point_Inside_Rect(screenPoint, rect)) return true;
+    }
+    return false;
+}
+
+CXPoint CXWorldmapNode::Convert_Touch_Point_To_CameraAndLayer_Space(const CXPoint& screenPoint) const {
+    if (pAppGameLayer == nullptr) return screenPoint;
+    const float scale = pAppGameLayer->Get_GameLayer_Scale();
+    if (scale == 0.0f) return screenPoint;
+    const stage::Size window = stage::driver().window_size();
+    return CXPoint(pAppGameLayer->Get_Camera_X() + (screenPoint.x - window.width / 2.0f) / scale,
+                   pAppGameLayer->Get_Camera_Y() + (screenPoint.y - window.height / 2.0f) / scale);
+}
+
+void CXWorldmapNode::Attach_Renderer(std::unique_ptr<CXWorldmap2DRendererBase> pRenderer) {
+    m_pRenderer = std::move(pRenderer);
+}
+
+void CXWorldmapNode::On_Touches_Begin(const SXInputTouchEvent& event) {
+    if (m_pRenderer == nullptr) return;
+    const bool blocked = Is_In_Blocked_Rect(event.position);
+    if (Is_GUI_Touch_Captured()) return;
+    // Kept also inside a blocked rectangle: a drag from the minimap still scrolls.
+    m_TouchBeginPoint = event.position;
+    if (blocked) return;
+    const CXPoint layerPoint = Convert_Touch_Point_To_CameraAndLayer_Space(event.position);
+    Delegated_On_Touches_Begin(event, layerPoint);
+    Call_Hook(m_pHookTouchBegin, m_LastPickedTile, layerPoint);
+}
+
+void CXWorldmapNode::On_Touches_End(const SXInputTouchEvent& event) {
+    const bool blocked = Is_In_Blocked_Rect(event.position);
+    if (Is_GUI_Touch_Captured()) return;
+    const CXPoint layerPoint = Convert_Touch_Point_To_CameraAndLayer_Space(event.position);
+    if (blocked) return;
+    bool picked = false;
+    Delegated_On_Touches_End(event, layerPoint, picked);
+    // A drag ends in a pick too; the application remembers whether it dragged.
+    if (picked) Call_Hook(m_pHookTouchEnd, m_LastPickedTile, layerPoint);
+}
+
+void CXWorldmapNode::On_Touch_DragMove(const SXInputTouchEvent& event) {
+    if (m_pRenderer == nullptr || !m_DragScrolling || pAppGUILayer == nullptr || Is_GUI_Touch_Captured()) return;
+    const float dx = std::trunc(event.position.x - m_TouchBeginPoint.x);
+    const float dy = std::trunc(event.position.y - m_TouchBeginPoint.y);
+    if (std::sqrt(dx * dx + dy * dy) < C_Drag_Scroll_Threshold) return;
+    const CXPoint layerPoint = Convert_Touch_Point_To_CameraAndLayer_Space(event.position);
+    CXPoint camera = m_pRenderer->Get_Camera_Position();
+    const float scale = m_pRenderer->Get_GameLayer_Scale();
+    // Only this move's own delta, so the map follows the finger.
+    if (scale != 0.0f) {
+        camera.x -= (event.position.x - event.previousPosition.x) / scale;
+        camera.y -= (event.position.y - event.previousPosition.y) / scale;
+    }
+    m_pRenderer->Set_Camera_Position(Clamp_To(camera.x, m_MapPixelSize.width),
+                                     Clamp_To(camera.y, m_MapPixelSize.height));
+    Call_Hook(m_pHookTouchDragMove, m_LastPickedTile, layerPoint);
+}
+
+void CXWorldmapNode::On_Touches_PinchMove(const SXInputTouchEvent& event) {
+    if (m_pRenderer == nullptr || Is_GUI_Touched()) return;
+    const float now = Finger_Distance(event.position, event.secondPosition);
+    const float before = Finger_Distance(event.previousPosition, event.secondPreviousPosition);
+    m_pRenderer->Execute_GameLayer_Scale_WithPinch(now - before);
+}
+
 void CXWorldmapNode::On_MouseRight_Down(const SXInputEvent&) {}
 void CXWorldmapNode::On_MouseRight_Up(const SXInputEvent&) {}
 void CXWorldmapNode::On_MouseRight_Clicked(const SXInputEvent&) {}
@@ -58,6 +152,10 @@ bool CXWorldmapNode::Release_Node() {
     m_MarkerTextureSet = false;
     m_MarkerTexture = 0;
     Forget_File_Data();
+    m_pRenderer.reset();
+    m_pHookTouchBegin = nullptr;
+    m_pHookTouchEnd = nullptr;
+    m_pHookTouchDragMove = nullptr;
     return true;
 }
 
@@ -226,9 +324,9 @@ void CXWorldmapNode::Set_Active_Tile_Marker_Visible(bool) {
     // Seam: the renderer shows or hides the marker.
 }
 
-void CXWorldmapNode::Set_Camera_Position(const CXPoint&) {
+void CXWorldmapNode::Set_Camera_Position(const CXPoint& point) {
     if (m_pRenderer == nullptr) return;
-    // Seam: the renderer moves the camera.
+    m_pRenderer->Set_Camera_Position(point.x, point.y);
 }
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 // and the application. It works with tile data only; the renderer, camera and
 // touch picking attach to the seams marked below.
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CXGeometry.h"
@@ -19,8 +21,15 @@
 namespace qv {
 
 class CXFileHandler;
-// Draws the map; attached by the renderer, null until then.
+// Draws the map and moves its camera; owned by the node, null until attached.
 class CXWorldmap2DRendererBase;
+
+// What the application's three map touch hooks receive.
+struct SWMEventData {
+    CXRowCol tile;  // the last picked tile (at a touch end: the one just picked)
+    CXPoint point;  // the touch in map coordinates
+};
+using WMTouchHook = void (*)(const SWMEventData& data);
 
 class CXWorldmapNode : public CXInputEventListener, public CXScreenSceneMember {
 public:
@@ -30,8 +39,10 @@ public:
     CXWorldmapNode& operator=(const CXWorldmapNode&) = delete;
     ~CXWorldmapNode() override;
 
-    // Input listener. Without a renderer (and so without camera and picking)
-    // the map takes no touches.
+    // Input listener. Begins, drags and pinches need the renderer's camera;
+    // every touch end that the GUI did not take and that lies outside the
+    // blocked rectangles picks a tile.
+    static constexpr float C_Drag_Scroll_Threshold = 40.0f;
     void On_Touches_Begin(const SXInputTouchEvent& event) override;
     void On_Touches_End(const SXInputTouchEvent& event) override;
     void On_Touch_DragMove(const SXInputTouchEvent& event) override;
@@ -122,6 +133,30 @@ public:
     CXID Get_Active_Tile_Marker_Texture() const { return m_MarkerTexture; }
     void Set_Camera_Position(const CXPoint& point);
 
+    // Screen point to map point through the game layer's camera and scale;
+    // unchanged without the layer or at scale 0.
+    CXPoint Convert_Touch_Point_To_CameraAndLayer_Space(const CXPoint& screenPoint) const;
+    void Set_TouchBegin_Hook(WMTouchHook hook) { m_pHookTouchBegin = hook; }
+    void Set_TouchEnd_Hook(WMTouchHook hook) { m_pHookTouchEnd = hook; }
+    void Set_TouchDragMove_Hook(WMTouchHook hook) { m_pHookTouchDragMove = hook; }
+    // Screen rectangles (the minimap) in which touch begins and ends are not
+    // the map's; drags are not tested against them.
+    void Set_Blocked_Rects(std::vector<CXRect> rects) { m_BlockedRects = std::move(rects); }
+    void Add_Blocked_Rect(const CXRect& rect) { m_BlockedRects.push_back(rect); }
+    void Clear_Blocked_Rects() { m_BlockedRects.clear(); }
+    const std::vector<CXRect>& Get_Blocked_Rects() const { return m_BlockedRects; }
+    bool Is_Drag_Scrolling() const { return m_DragScrolling; }
+    const CXPoint& Get_Touch_Begin_Point() const { return m_TouchBeginPoint; }
+    // Until the renderer's own set-up exists the node takes a ready-made one.
+    void Attach_Renderer(std::unique_ptr<CXWorldmap2DRendererBase> pRenderer);
+
+    // The screen scene the node belongs to; the world-map handler shows the
+    // node with it.
+    CXID Get_ScreenScene_ID() const { return m_ScreenSceneID; }
+    void Set_ScreenScene_ID(CXID scene) { m_ScreenSceneID = scene; }
+    virtual void Set_Visible(bool visible) { m_Visible = visible; }
+    bool Is_Visible() const { return m_Visible; }
+
     // Map files. The application loads with a renderer; the rules, the tools
     // and the tests load tile data only. Both refuse a file without a size
     // record or with a size above 256 x 256 and then change nothing.
@@ -145,12 +180,12 @@ public:
     const CXPoint& Get_Origin() const { return m_Origin; }
     // Surround sheet, then the hexagon sheets of layers 1-4.
     CXID Get_Texture_ID(int index) const;
-    CXWorldmap2DRendererBase* Get_Renderer() const { return m_pRenderer; }
+    CXWorldmap2DRendererBase* Get_Renderer() const { return m_pRenderer.get(); }
     // The file name remembered by the last successful read.
     const CXString& Get_File_Name() const { return m_FileName; }
 
 protected:
-    CXWorldmapNode() = default;
+    CXWorldmapNode();
 
     // Setup and Release of the concrete nodes run these.
     bool Setup_Node(const CXID (&textures)[C_Numof_Textures], const CXSize& tileSize, const CXPoint& origin);
@@ -160,6 +195,10 @@ protected:
     CXwmTile* Find_Tile(int row, int col);
     void Set_Last_Picked_Tile(const CXRowCol& tile) { m_LastPickedTile = tile; }
     void Set_Active_Tile_Value(const CXRowCol& tile) { m_ActiveTile = tile; }
+    // The GUI handler's claim on the running touch: captured from a begin on
+    // a window through its end; GUI-touched only until that end.
+    virtual bool Is_GUI_Touch_Captured() const;
+    virtual bool Is_GUI_Touched() const;
 
 private:
     static bool Is_Even_In_Table(const std::vector<std::uint8_t>& table, int index) {
@@ -171,6 +210,7 @@ private:
     bool Load_Grid_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side, int n,
                              const char* operation);
     void Forget_File_Data();
+    bool Is_In_Blocked_Rect(const CXPoint& screenPoint) const;
 
     bool m_Constructed = true;
     bool m_Ready = false;
@@ -180,7 +220,8 @@ private:
     std::vector<CXwmTile> m_Tiles;
     std::vector<std::uint8_t> m_RowParity;
     std::vector<std::uint8_t> m_ColParity;
-    CXWorldmap2DRendererBase* m_pRenderer = nullptr;
+    CXPoint m_TouchBeginPoint;
+    std::unique_ptr<CXWorldmap2DRendererBase> m_pRenderer;
     CXSize m_TileSize{16.0f, 16.0f};
     CXPoint m_Origin;
     CXSize m_MapPixelSize{16.0f, 16.0f};
@@ -193,6 +234,13 @@ private:
     CXStringArray m_FileRecords;
     CXString m_FileName;
     const CXFileHandler* m_pFileHandler = nullptr;
+    WMTouchHook m_pHookTouchBegin = nullptr;
+    WMTouchHook m_pHookTouchEnd = nullptr;
+    WMTouchHook m_pHookTouchDragMove = nullptr;
+    std::vector<CXRect> m_BlockedRects;
+    bool m_DragScrolling = true;
+    CXID m_ScreenSceneID = 0;
+    bool m_Visible = true;
 };
 
 }  // namespace qv
