@@ -21,7 +21,7 @@ bool CXWorldmapHexa2D::Setup(CXID surround, CXID hex1, CXID hex2, CXID hex3, CXI
 }
 
 bool CXWorldmapHexa2D::Release() {
-    // Seam: the renderer is released here once the node owns one.
+    // Release_Node also frees the renderer the node owns.
     if (!Release_Node()) return false;
     CXString line("Success - CXWorldmapHexa2D::Release() - id: ");
     line += Get_ID();
