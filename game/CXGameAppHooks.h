@@ -5,6 +5,7 @@
 // so that a new question added later does not break existing implementers.
 #include <cstdint>
 
+#include "engine/core/CXGeometry.h"
 #include "engine/core/CXID.h"
 #include "engine/core/CXList.h"
 #include "game/CXGameIDHandler.h"
@@ -14,6 +15,12 @@ namespace qv {
 class CXWorldmapNode;
 
 inline constexpr POID C_No_Player = -1;
+
+// Why the application moves an object.
+enum E_UNITMOVE_TYPE : std::int32_t {
+    E_UNITMOVE_TYPE___ORDERED = 0,
+    E_UNITMOVE_TYPE___BATTLE_RESOLUTION = 1,
+};
 
 class CXGameAppHooks {
 public:
@@ -35,6 +42,12 @@ public:
     virtual bool Update_GameObject_All_GFXItem(GOID /*object*/, CXID /*mapNode*/) { return false; }
     // A unit of the human player killed its opponent in battle: the game services are told.
     virtual void Event__Enemy_Unit_Killed() {}
+    // Walks an object's sprite to a neighbouring tile and moves it there through the rules;
+    // false by default, and the rules then move the object themselves without the walk.
+    virtual bool Move_GameObject(GOID /*object*/, const CXRowCol& /*tile*/, E_UNITMOVE_TYPE /*type*/,
+                                 bool /*flag*/) {
+        return false;
+    }
 };
 
 }  // namespace qv

@@ -39,6 +39,12 @@ class CXGameScriptDataSource;
 class CXGameUnit;
 class CXWorldmapNode;
 
+// How a unit pays for healing.
+enum E_UNIT_HEALING : std::int32_t {
+    E_UNIT_HEALING___GOLD = 0,
+    E_UNIT_HEALING___HALF_GOLD_AND_EXPERIANCE = 1,
+};
+
 // What a move did.
 struct SXMoveDoneData {
     bool m_Moved = false;
@@ -282,6 +288,40 @@ public:
     bool Is_GameUnit_Type_Civilian(GOID id) const;
     bool Basic_Check_Unit_Move_Allowable(GOID unit, const CXRowCol& tile) const;
     bool Basic_Check_Build_Place_Unit(const CXRowCol& tile) const;
+    // ---- Retreat (CXGameHandlerRetreat.cpp) ----
+    // Whether a unit hurt this much falls back: health in percent after the battle, the damage
+    // it took and the damage it dealt.
+    static bool Is_Retreat_Damage_Rule_Met(int healthPercent, int taken, int dealt);
+    // The free neighbouring tile farthest from the enemy, preferring tiles with no enemy next to them.
+    bool Get_AutoRetreat_Tile(GOID unit, GOID enemy, CXRowCol& tile) const;
+    // The movable tile farthest from the unit, away from enemies; the enemy is not looked at.
+    bool Get_AutoRetreat_Tile__PanicMode(GOID unit, GOID enemy, CXRowCol& tile) const;
+    // A free tile one or else two steps from the settlement the unit stands on.
+    bool Get_Eject_GameUnit_From_Building_Tile(GOID unit, CXRowCol& tile) const;
+    // A unit at war with the player within steps of the tile, the tile itself excluded; with the
+    // flag, enemies standing on their own side's settlements do not count.
+    bool Is_Enemy_GameUnit_Close_By(const CXRowCol& tile, int steps, POID player, bool ignoreInSettlements) const;
+    bool Is_Enemy_GameUnit_Close_By(GOID unit, int steps, bool ignoreInSettlements) const;
+
+    // ---- Healing (CXGameHandlerHealing.cpp) ----
+    bool Has_GameObject_Max_HealthPoints(GOID id) const;
+    int Get_GameObject_HealthPoints_Damage(GOID id) const;
+    float HealUnitDamage_Get_One_HP_Cost(GOID id, E_UNIT_HEALING method) const;
+    int HealUnitDamage_Numof_New_HP_Affordable(GOID id, E_UNIT_HEALING method) const;
+    // Rounded up to whole gold.
+    int HealUnitDamage_Get_Cost_To_Heal_By_Amount(GOID id, int amount, E_UNIT_HEALING method) const;
+    int HealUnitDamage_Get_Cost_To_Heal_Max_HP(GOID id, E_UNIT_HEALING method) const;
+    float HealUnitDamage_Get_Experiance_Decreace(int amount, E_UNIT_HEALING method) const;
+    // Heals what is missing and affordable, at most amount; the unit is done for the turn.
+    bool HealUnitDamage_Do(GOID id, int amount, E_UNIT_HEALING method);
+    bool HealUnitDamage_Can_Do_Now_Check_Worldmap_Position(GOID id) const;
+    // What the owner may heal by gold now: nothing next to an enemy or outside an owned province.
+    int HealUnitDamage_Max_Numof_Hp_Can_Heal_Now(GOID id) const;
+    // Free.
+    bool Pregame_HealUnitDamage_Do(GOID id);
+    // Every unit of the list to full hit points, then the gold is paid, never below 0.
+    bool Pregame_Healing(POID player, int gold, const CXList<GOID>& units);
+
     // Units of the player with move points left.
     int Get_Numof_GameUnit_Movepoints_Over_Zero(POID player, bool withoutGarrisons) const;
     // The first such unit in id order that is not civilian, else the first of any defined type.
@@ -295,8 +335,13 @@ private:
     bool Is_Land_Unit_Tile(const CXWorldmapNode& node, const CXRowCol& tile) const;
     bool Is_Unit_Movable_For_Count(const CXGameObject& object, POID player, bool withoutGarrisons) const;
     void Release_Killed_GameUnit(GOID victim, POID killer);
-    // Falls the unit back after a battle both survived; true when it moved.
-    bool Do_Battle__AutoRetreat(GOID unit, GOID enemy, const SXBattleData& battle);
+    // Falls the unit back after a battle both survived; true when it moved. Melee is judged by
+    // the tiles of the battle, before any retreat.
+    bool Do_Battle__AutoRetreat(GOID unit, GOID enemy, const SXBattleData& battle, bool melee);
+    bool Should_Retreat__Defender(GOID unit, const SXBattleData& battle, bool melee) const;
+    bool Should_Retreat__Attacker(GOID unit, const SXBattleData& battle) const;
+    bool Is_On_Own_Settlement(const CXGameObject& unit) const;
+    bool Retreat_Move(GOID unit, const CXRowCol& tile);
 
     // Lifecycle.
     bool Initialize_Members();

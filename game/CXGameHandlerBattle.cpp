@@ -374,11 +374,6 @@ void CXGameHandler::Release_Killed_GameUnit(GOID victim, POID killer) {
     Release_GameObject(victim);
 }
 
-bool CXGameHandler::Do_Battle__AutoRetreat(GOID /*unit*/, GOID /*enemy*/, const SXBattleData& /*battle*/) {
-    // The retreat rules are not in place yet: no unit falls back.
-    return false;
-}
-
 SXBattleDoneData CXGameHandler::Do_Battle(GOID attacker, GOID defender, int difficulty) {
     SXBattleDoneData done;
     if (!Exist_GameObject(attacker) || !Exist_GameObject(defender)) return done;
@@ -424,8 +419,8 @@ SXBattleDoneData CXGameHandler::Do_Battle(GOID attacker, GOID defender, int diff
                              (Is_Human_Owned(defenderOwner) && done.m_AttackerKilled != 0);
     if (humanKilled && m_pAppHooks != nullptr) m_pAppHooks->Event__Enemy_Unit_Killed();
     if (done.m_AttackerKilled == 0 && done.m_DefenderKilled == 0) {
-        Do_Battle__AutoRetreat(defender, attacker, battle);
-        Do_Battle__AutoRetreat(attacker, defender, battle);
+        Do_Battle__AutoRetreat(defender, attacker, battle, exp.m_Melee != 0);
+        Do_Battle__AutoRetreat(attacker, defender, battle, exp.m_Melee != 0);
     }
     return done;
 }
