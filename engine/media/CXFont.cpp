@@ -8,8 +8,7 @@ bool CXFont::Setup(CXID id, const CXString& fileName) {
     if (Is_Ready_To_Use()) return false;
     // The trial label is not kept: the end-of-frame release frees it.
     if (stage::Label::create(fileName.Get_Std_String(), " - ") == nullptr || !Enter_Ready()) return false;
-    m_ID = id;
-    m_FileName = fileName;
+    Record_File(id, fileName);
     return true;
 }
 

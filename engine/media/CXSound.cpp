@@ -16,8 +16,7 @@ bool Can_Register(const CXString& fileName) {
 
 bool CXSound::Setup(CXID id, const CXString& fileName) {
     if (Is_Ready_To_Use()) return false;
-    m_ID = id;
-    m_FileName = fileName;
+    Record_File(id, fileName);
     if (!Can_Register(fileName) || !Enter_Ready()) return false;
     pAppGUILayer->Preload_SoundEffect(fileName.GetStringPointer());
     return true;
@@ -25,8 +24,7 @@ bool CXSound::Setup(CXID id, const CXString& fileName) {
 
 bool CXMusic::Setup(CXID id, const CXString& fileName) {
     if (Is_Ready_To_Use()) return false;
-    m_ID = id;
-    m_FileName = fileName;
+    Record_File(id, fileName);
     if (!Can_Register(fileName) || !Enter_Ready()) return false;
     pAppGUILayer->Preload_BackgroundMusic(fileName.GetStringPointer());
     return true;
