@@ -20,7 +20,7 @@ bool CXParticleSystem::Setup(CXID id, int layer, int z, CXID texture, const CXPo
     m_ID = id;
     m_TextureID = texture;
     m_Layer = layer;
-    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Kovrel_Tex2D_Pointer(texture);
+    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(texture);
     if (pTexture == nullptr) return false;
     stage::ParticleSystem* pEmitter = Create_Preset(m_Kind);
     if (pEmitter == nullptr) return false;

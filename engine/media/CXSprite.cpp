@@ -15,7 +15,7 @@ stage::Rect To_Engine_Rect(const CXRect& rect) {
 bool CXSprite::Create(CXID id, CXID texture, int cell, E_SPRITE_TYPE type, E_LAYER_INDEX layer) {
     if (Is_Ready_To_Use() || !Media_Layers_Exist()) return false;
     const CXTextureHandler& textures = rootInternal.Get_TextureHandler();
-    stage::Texture* pTexture = textures.Get_Kovrel_Tex2D_Pointer(texture);
+    stage::Texture* pTexture = textures.Get_Stage_Tex2D_Pointer(texture);
     if (pTexture == nullptr) return false;
     stage::Sprite* pSprite = stage::Sprite::create(pTexture);
     if (pSprite == nullptr) return false;
@@ -63,7 +63,7 @@ void CXSprite::Set_Pos(const CXPoint& position) {
 
 bool CXSprite::Set_Texture(CXID texture) {
     if (!m_pSprite) return false;
-    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Kovrel_Tex2D_Pointer(texture);
+    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(texture);
     if (pTexture == nullptr || !m_pSprite->set_texture(pTexture)) return false;
     m_TextureID = texture;
     return true;

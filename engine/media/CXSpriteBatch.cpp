@@ -10,7 +10,7 @@ namespace qv {
 
 bool CXSpriteBatch::Create(CXID id, CXID texture, E_LAYER_INDEX layer) {
     if (Is_Ready_To_Use() || !Media_Layers_Exist()) return false;
-    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Kovrel_Tex2D_Pointer(texture);
+    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(texture);
     if (pTexture == nullptr) return false;
     stage::SpriteBatch* pBatch = stage::SpriteBatch::create(pTexture, C_Initial_Capacity);
     if (pBatch == nullptr || !Media_Layer_Node(layer)->add_child(pBatch, 0)) return false;
@@ -50,7 +50,7 @@ CXSprite* CXSpriteBatch::Get_Child_At(int index) const {
 
 bool CXSpriteBatch::Set_Texture(CXID texture) {
     if (Media_Layer_Node(E_LAYER_INDEX_GUI) == nullptr || !m_pBatch) return false;
-    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Kovrel_Tex2D_Pointer(texture);
+    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(texture);
     if (pTexture == nullptr || !m_pBatch->set_texture(pTexture)) return false;
     m_TextureID = texture;
     return true;

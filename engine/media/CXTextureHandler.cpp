@@ -97,7 +97,7 @@ CXTexture* CXTextureHandler::Find(CXID id) const {
 
 const CXTexture* CXTextureHandler::Get_Texture_Pointer(CXID id) const { return Find(id); }
 
-stage::Texture* CXTextureHandler::Get_Kovrel_Tex2D_Pointer(CXID id) const {
+stage::Texture* CXTextureHandler::Get_Stage_Tex2D_Pointer(CXID id) const {
     const CXTexture* pTexture = Find(id);
     return pTexture != nullptr ? pTexture->Get_Engine_Texture() : nullptr;
 }

@@ -31,7 +31,7 @@ public:
     bool Create_Texture(CXID& id, const CXString& fileName);
     bool Release_Texture(CXID id);
 
-    stage::Texture* Get_Kovrel_Tex2D_Pointer(CXID id) const;
+    stage::Texture* Get_Stage_Tex2D_Pointer(CXID id) const;
     CXString Get_Tex2D_Name(CXID id) const;
     CXRectList Get_Texture_RectList(const CXID& id) const;
     // The cell of a texture with its own list; the whole image for one

@@ -53,7 +53,7 @@ TEST_F(ParticleHandlerTest, AFireEmitterStandsOnItsLayerWithItsTextureAndPositio
     EXPECT_EQ(pNode->parent(), pAppGameLayer);
     EXPECT_EQ(pNode->local_z(), 5);
     EXPECT_EQ(pNode->position(), stage::Vec2(100.0f, 50.0f));
-    EXPECT_EQ(pNode->texture(), qv::rootInternal.Get_TextureHandler().Get_Kovrel_Tex2D_Pointer(spark));
+    EXPECT_EQ(pNode->texture(), qv::rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(spark));
     EXPECT_FLOAT_EQ(pNode->duration(), 2.0f);
     EXPECT_EQ(Handler().Get_ParticleSystem_Pointer(id), pFire);
     EXPECT_EQ(Handler().Get_Created_Count(), 1);

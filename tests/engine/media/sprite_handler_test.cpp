@@ -197,7 +197,7 @@ TEST_F(SpriteHandlerTest, SetTextureNeedsAnExistingTexture) {
     EXPECT_TRUE(pSprite->Set_Texture(other));
     EXPECT_EQ(pSprite->Get_Texture_ID(), other);
     EXPECT_EQ(pSprite->Get_Sprite_Node()->texture(),
-              qv::rootInternal.Get_TextureHandler().Get_Kovrel_Tex2D_Pointer(other));
+              qv::rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(other));
 }
 
 TEST_F(SpriteHandlerTest, BatchMembersJoinTheBatchNodeAndItsList) {

@@ -72,9 +72,9 @@ TEST_F(TextureHandlerTest, ATextureKnowsItsFileSizeAndSamplingAndIsSharedThrough
     ASSERT_TRUE(Handler().Create_Texture(first, "sheet.png"));
     ASSERT_TRUE(Handler().Create_Texture(second, "sheet.png"));
 
-    stage::Texture* pTexture = Handler().Get_Kovrel_Tex2D_Pointer(first);
+    stage::Texture* pTexture = Handler().Get_Stage_Tex2D_Pointer(first);
     ASSERT_NE(pTexture, nullptr);
-    EXPECT_EQ(pTexture, Handler().Get_Kovrel_Tex2D_Pointer(second));
+    EXPECT_EQ(pTexture, Handler().Get_Stage_Tex2D_Pointer(second));
     EXPECT_EQ(stage::textures().decodes(), decodesBefore + 1);
     EXPECT_TRUE(pTexture->linear_filter());
     EXPECT_TRUE(pTexture->clamp_to_edge());
@@ -122,7 +122,7 @@ TEST_F(TextureHandlerTest, AnIdThatNamesNoTextureGivesTheFallbacksAndWritesNothi
 
     for (const CXID id : {-1, 128, released, 9, 100000}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(Handler().Get_Kovrel_Tex2D_Pointer(id), nullptr);
+        EXPECT_EQ(Handler().Get_Stage_Tex2D_Pointer(id), nullptr);
         EXPECT_EQ(Handler().Get_Tex2D_Name(id), qv::CXString("0"));
         const CXRectList list = Handler().Get_Texture_RectList(id);
         ASSERT_EQ(list.Get_Count(), 1);
@@ -143,14 +143,14 @@ TEST_F(TextureHandlerTest, AFailedCreationWritesMinusOneSoTheIdNeverNamesTheNext
     CXID next = -1;
     ASSERT_TRUE(Handler().Create_Texture(next, "sheet.png"));
     EXPECT_EQ(next, 0) << "the failed creation left its slot free";
-    EXPECT_EQ(Handler().Get_Kovrel_Tex2D_Pointer(missing), nullptr);
+    EXPECT_EQ(Handler().Get_Stage_Tex2D_Pointer(missing), nullptr);
     EXPECT_EQ(Handler().Get_Tex2D_Name(missing), qv::CXString("0"));
 }
 
 TEST_F(TextureHandlerTest, ReleaseLinesForTwiceAndOutOfRange) {
     CXID id = -1;
     ASSERT_TRUE(Handler().Create_Texture(id, "sheet.png"));
-    stage::Texture* pTexture = Handler().Get_Kovrel_Tex2D_Pointer(id);
+    stage::Texture* pTexture = Handler().Get_Stage_Tex2D_Pointer(id);
     ASSERT_NE(pTexture, nullptr);
     Mark_Logs();
 
@@ -186,7 +186,7 @@ TEST_F(TextureHandlerTest, ReleasingTheHandlerReleasesEveryTextureAndThenRefuses
     EXPECT_FALSE(handler.Is_Ready_To_Use());
     Mark_Logs();
     EXPECT_FALSE(handler.Create_Texture(id, "sheet.png"));
-    EXPECT_EQ(handler.Get_Kovrel_Tex2D_Pointer(0), nullptr);
+    EXPECT_EQ(handler.Get_Stage_Tex2D_Pointer(0), nullptr);
     EXPECT_FALSE(handler.Release_Texture(0));
     EXPECT_EQ(Main_Log_Since_Mark(), "Error.. - Release_Texture - !Is_Ready_To_Use()\n\n");
     EXPECT_FALSE(handler.Release());
