@@ -114,6 +114,8 @@ void AppGUILayer::Set_Application_Hooks(ApplicationHook background, ApplicationH
     g_ForegroundHook = foreground;
 }
 
+std::span<const char* const> AppGUILayer::Get_Search_Folders() { return C_Search_Folders; }
+
 AppGUILayer::~AppGUILayer() {
     qv::Disconnect_Frame_Clock(this);
     if (pAppGUILayer == this) pAppGUILayer = nullptr;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // Initialised and on the end-of-frame release; null when initialisation fails.
     static AppGUILayer* create();
     static void Set_Application_Hooks(ApplicationHook background, ApplicationHook foreground);
+    // The resource sub-folders searched after the writable folder.
+    static std::span<const char* const> Get_Search_Folders();
 
     AppGUILayer() = default;
     // Search paths, per-frame update, listeners, clock and tables.

@@ -72,7 +72,8 @@ std::optional<double> parse_seconds(const std::string& text) {
 bool parse_options(int argc, char** argv, Options& out) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool has_value = i + 1 < argc;
+        // An empty value would silently fall back to the default or do nothing.
+        const bool has_value = i + 1 < argc && argv[i + 1][0] != '\0';
         auto value = [&]() { return std::string(argv[++i]); };
         if (arg == "--headless") {
             out.headless = true;
@@ -143,8 +144,14 @@ int run_headless(const Options& options) {
 
 int run(const Options& options) {
     stage::FileSystem& fs = stage::files();
-    fs.set_resource_root(options.resources.empty() ? executable_folder() + "Resources/" : options.resources);
+    const std::string resources = options.resources.empty() ? executable_folder() + "Resources/" : options.resources;
     const std::string writable = options.writable.empty() ? stage::default_writable_folder() : options.writable;
+    std::string problem;
+    if (!App_Check_Resource_Folder(resources, problem) || !App_Check_Writable_Folder(writable, problem)) {
+        std::fprintf(stderr, "ironvaunt: %s\n", problem.c_str());
+        return EXIT_FAILURE;
+    }
+    fs.set_resource_root(resources);
     if (!fs.set_writable_path(writable)) {
         std::fprintf(stderr, "ironvaunt: cannot use the writable folder %s\n", writable.c_str());
         return EXIT_FAILURE;

@@ -90,6 +90,7 @@ struct BitmapFont::Parsed {
     long long base = 0;
     long long pages = 0;
     std::vector<std::pair<long long, std::string>> page_files;
+    long long declared_glyphs = -1;  // the chars line's count; -1 without one
     std::vector<RawGlyph> glyphs;
     std::vector<RawKerning> kernings;
 };
@@ -134,6 +135,10 @@ BitmapFont* BitmapFont::parse(std::string_view text, const std::string& folder, 
                 if (kv.key == "file") file = std::string(kv.value);
             }
             parsed.page_files.emplace_back(id, std::move(file));
+        } else if (tag == "chars") {
+            while (line.next(kv)) {
+                if (kv.key == "count") parsed.declared_glyphs = to_int(kv.value, -1);
+            }
         } else if (tag == "char") {
             Parsed::RawGlyph g{-1, 0, 0, 0, 0, 0, 0, 0, 0};
             while (line.next(kv)) {
@@ -204,6 +209,10 @@ bool BitmapFont::build(const Parsed& parsed, const std::string& folder) {
         }
     }
 
+    if (parsed.declared_glyphs > static_cast<long long>(parsed.glyphs.size())) {
+        log_warning(fail + "lists " + std::to_string(parsed.declared_glyphs) + " glyphs but holds " +
+                    std::to_string(parsed.glyphs.size()) + "; the file may be cut short");
+    }
     for (const Parsed::RawGlyph& g : parsed.glyphs) {
         const bool page_ok = g.page >= 0 && g.page < parsed.pages;
         const Texture* page = page_ok ? m_pages[static_cast<std::size_t>(g.page)].get() : nullptr;

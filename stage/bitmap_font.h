@@ -11,7 +11,9 @@
 // and keys are ignored. Page files are looked up in the font file's folder
 // first, then through the search paths; a page name that is absolute or
 // climbs out with ".." is refused. A glyph whose page does not exist or whose
-// rectangle leaves its page is skipped with a log line.
+// rectangle leaves its page is skipped with a log line. Fewer glyph lines
+// than the chars line counts (a file cut short) give a warning; the glyphs
+// read are kept.
 #include <cstddef>
 #include <cstdint>
 #include <string>

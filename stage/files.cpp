@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,17 @@ std::string join(const std::string& folder, const std::string& name) {
 }
 
 std::string errno_text() { return std::strerror(errno); }
+
+// mkstemp's six letters after the target's name.
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr std::size_t kTempLetters = 6;
+
+bool is_temporary_of(const std::string& file, const std::string& target) {
+    const std::string prefix = target + std::string(kTempInfix);
+    if (file.size() != prefix.size() + kTempLetters || file.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(file.begin() + static_cast<std::ptrdiff_t>(prefix.size()), file.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 bool write_all(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -165,7 +177,7 @@ bool read_file_at(const std::string& path, std::string& out) {
 }
 
 bool write_file_atomically(const std::string& path, std::string_view bytes) {
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + std::string(kTempInfix) + std::string(kTempLetters, 'X');
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         log_error("cannot create a temporary file beside " + path + ": " + errno_text());
@@ -186,6 +198,60 @@ bool write_file_atomically(const std::string& path, std::string_view bytes) {
     }
     sync_folder_of(path);
     return true;
+}
+
+std::size_t remove_stale_temporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string name = target.filename().string();
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code entry_ec;
+        if (!entry.is_regular_file(entry_ec) || !is_temporary_of(entry.path().filename().string(), name)) continue;
+        if (std::filesystem::remove(entry.path(), entry_ec)) ++removed;
+    }
+    return removed;
+}
+
+bool probe_writable_folder(const std::string& folder, std::string& reason) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && !std::filesystem::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
+    std::string probe = with_trailing_separator(folder) + ".probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        reason = errno_text();
+        return false;
+    }
+    const bool written = write_all(fd, "p");
+    const std::string write_error = written ? std::string() : errno_text();
+    const bool closed = ::close(fd) == 0;
+    const std::string close_error = closed ? std::string() : errno_text();
+    if (::unlink(probe.c_str()) != 0) {
+        reason = "cannot remove " + probe + ": " + errno_text();
+        return false;
+    }
+    if (!written || !closed) {
+        reason = written ? close_error : write_error;
+        return false;
+    }
+    return true;
+}
+
+bool probe_writable_file(const std::string& path, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == ENOENT) return true;
+    reason = errno_text();
+    return false;
 }
 
 bool is_safe_relative_name(std::string_view name) {

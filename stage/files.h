@@ -1,5 +1,6 @@
 #pragma once
 // File lookup through search paths, and the writable folder.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,5 +68,15 @@ bool read_file_at(const std::string& path, std::string& out);
 // renamed over the target, then the folder flushed. False (and a log line)
 // when any step fails; the target is then untouched.
 bool write_file_atomically(const std::string& path, std::string_view bytes);
+// Removes the temporary files that interrupted write_file_atomically calls
+// for path left beside it; the number removed.
+std::size_t remove_stale_temporaries(const std::string& path);
+
+// Creates the folder when missing, then makes a file in it and removes it
+// again. False with the reason when any step fails; no log line.
+bool probe_writable_folder(const std::string& folder, std::string& reason);
+// False with the reason when the file exists and cannot be opened for
+// writing; a missing file passes. Nothing is changed.
+bool probe_writable_file(const std::string& path, std::string& reason);
 
 }  // namespace stage

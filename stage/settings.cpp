@@ -142,6 +142,11 @@ bool SettingsStore::load() const {
         log_warning("settings: no writable folder; the store is empty");
         return false;
     }
+    // Left by flushes that were cut off; the store itself is whole either way.
+    if (const std::size_t stale = remove_stale_temporaries(path); stale > 0) {
+        log_info("settings: removed " + std::to_string(stale) + " stale temporary file" + (stale == 1 ? "" : "s") +
+                 " beside " + path);
+    }
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         log_info("settings: no store at " + path + " yet; starting empty");

@@ -6,7 +6,8 @@
 // The file ("settings.dat") is a header (magic, payload length, CRC-32 of the
 // payload) and a payload of length-prefixed keys and values, so any byte
 // survives and a cut or damaged file is recognised. The store loads from the
-// writable folder on first use, and again when the writable folder changes.
+// writable folder on first use, and again when the writable folder changes;
+// opening it removes the temporary files that interrupted flushes left.
 #include <cstddef>
 #include <map>
 #include <string>

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "stage/files.h"
 #include "stage/log.h"
@@ -36,6 +38,33 @@ bool surface_to_rgba(SDL_Surface* surface, int& width, int& height, std::vector<
     return true;
 }
 
+// The size a PNG file's header declares; false when it is no PNG.
+bool png_header_size(const std::string& path, std::uint32_t& width, std::uint32_t& height) {
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // Signature, then the first chunk's length and type ("IHDR"), then the size.
+    unsigned char header[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    const auto big_endian = [&](int at) {
+        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+               static_cast<std::uint32_t>(header[at + 2]) << 8 | static_cast<std::uint32_t>(header[at + 3]);
+    };
+    width = big_endian(16);
+    height = big_endian(20);
+    return true;
+}
+
+bool within_size_limit(const std::string& path, std::uint64_t width, std::uint64_t height) {
+    constexpr auto limit = static_cast<std::uint64_t>(Texture::kMaxSide);
+    if (width <= limit && height <= limit) return true;
+    log_error("texture: \"" + path + "\" is " + std::to_string(width) + " x " + std::to_string(height) +
+              " pixels, more than " + std::to_string(limit) + " on a side; refused");
+    return false;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name, std::string path)
@@ -47,9 +76,20 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::str
       m_id(++g_next_texture_id) {}
 
 Texture* Texture::create_from_file(const std::string& path, const std::string& name) {
+    std::uint32_t declared_width = 0;
+    std::uint32_t declared_height = 0;
+    if (png_header_size(path, declared_width, declared_height) &&
+        !within_size_limit(path, declared_width, declared_height)) {
+        return nullptr;
+    }
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         log_error("texture: cannot decode \"" + path + "\": " + IMG_GetError());
+        return nullptr;
+    }
+    // Other formats are only measured once decoded.
+    if (!within_size_limit(path, static_cast<std::uint64_t>(surface->w), static_cast<std::uint64_t>(surface->h))) {
+        SDL_FreeSurface(surface);
         return nullptr;
     }
     int width = 0;
@@ -114,7 +154,8 @@ TextureCache::~TextureCache() = default;
 
 std::string TextureCache::key_of(const std::string& name) const {
     if (name.empty()) return {};
-    return files().full_path(name);
+    const std::string path = files().full_path(name);
+    return path.empty() ? path : std::filesystem::path(path).lexically_normal().string();
 }
 
 Texture* TextureCache::add_image(const std::string& name) {

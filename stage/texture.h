@@ -31,8 +31,13 @@ struct TextureParams {
 
 class Texture : public RefCounted {
 public:
+    // Pictures wider or taller than this are refused.
+    static constexpr int kMaxSide = 8192;
+
     // Decodes an image file at a path (no lookup), named name (the path when
-    // empty). Null and a log line when it cannot be read or decoded.
+    // empty). Null and a log line when it cannot be read or decoded, or when
+    // it is larger than kMaxSide on a side (a PNG's size is read from its
+    // header, before decoding).
     static Texture* create_from_file(const std::string& path, const std::string& name = {});
     // Pixels made in code (generated pictures, tests). rgba must hold
     // width * height * 4 bytes; null and a log line otherwise.
@@ -97,7 +102,7 @@ public:
 
     // The texture of an image file found through the search paths (or an
     // absolute path), decoded on the first request. Names that resolve to the
-    // same file share one texture. Null and a log line when it is not found
+    // same file (lexically: "./a.png" and "a.png") share one texture. Null and a log line when it is not found
     // or cannot be decoded.
     Texture* add_image(const std::string& name);
     // Registers a texture made in code under a name (replacing any texture of
@@ -119,7 +124,7 @@ public:
 private:
     std::string key_of(const std::string& name) const;
 
-    // Key: the resolved full path, or "@" + name for textures made in code.
+    // Key: the lexically normal full path, or "@" + name for textures made in code.
     std::unordered_map<std::string, Ref<Texture>> m_by_key;
     std::size_t m_decodes = 0;
 };

@@ -51,3 +51,8 @@ endforeach()
 add_test(NAME ironvaunt_headless_run
   COMMAND ironvaunt --headless --frames 5 --writable ${PROJECT_BINARY_DIR}/test_tmp/ironvaunt_headless_run)
 set_tests_properties(ironvaunt_headless_run PROPERTIES ENVIRONMENT "${QV_TEST_ENV}")
+
+# The command-line tests run the executable itself.
+if(TARGET test_platform)
+  add_dependencies(test_platform ironvaunt)
+endif()

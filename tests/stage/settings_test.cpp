@@ -124,6 +124,29 @@ TEST_F(Settings, AnInterruptedFlushLeavesTheOldStore) {
     EXPECT_EQ(settings().get("scenario"), "2");
 }
 
+TEST_F(Settings, OpeningTheStoreRemovesOnlyItsOwnStaleTemporaries) {
+    settings().set("scenario", "3");
+    ASSERT_TRUE(settings().flush());
+    const std::string stale[] = {".tmp-abc123", ".tmp-ZZZZZZ", ".tmp-000000"};
+    // Near misses of the pattern, and other files' temporaries, stay.
+    const std::string kept[] = {".tmp-abc12", ".tmp-abc1234", ".tmp-abc12.", ".tmpabc123", ".damaged"};
+    for (const std::string& suffix : stale) qv_test::write_file(path() + suffix, "half a store");
+    for (const std::string& suffix : kept) qv_test::write_file(path() + suffix, "other");
+    qv_test::write_file(folder.file("other.dat.tmp-abc123"), "not ours");
+    std::filesystem::create_directory(path() + ".tmp-dir123");
+
+    stage::reset_for_tests();
+    ASSERT_TRUE(stage::files().set_writable_path(folder.str()));
+    stage::LogCapture log;
+    EXPECT_EQ(settings().get("scenario"), "3");
+
+    EXPECT_TRUE(log.contains("removed 3 stale temporary files"));
+    for (const std::string& suffix : stale) EXPECT_FALSE(std::filesystem::exists(path() + suffix)) << suffix;
+    for (const std::string& suffix : kept) EXPECT_TRUE(std::filesystem::exists(path() + suffix)) << suffix;
+    EXPECT_TRUE(std::filesystem::exists(folder.file("other.dat.tmp-abc123")));
+    EXPECT_TRUE(std::filesystem::is_directory(path() + ".tmp-dir123")) << "only files are removed";
+}
+
 TEST_F(Settings, FlushReplacesTheFileAndLeavesNoTemporary) {
     settings().set("a", "1");
     ASSERT_TRUE(settings().flush());

@@ -195,6 +195,25 @@ TEST_F(LabelTest, FontsAreSharedAndReadTheFormatsDetails) {
     EXPECT_EQ(log.count(stage::LogLevel::Warning), 2u);
 }
 
+TEST_F(LabelTest, AFontFileCutShortWarnsOnceAndKeepsWhatWasRead) {
+    const std::string whole = media_test::test_font_text();
+    // Cut just after the glyph line of 'A' (code 65), the 34th of 94.
+    const std::size_t end_of_a = whole.find('\n', whole.find("char id=65 ")) + 1;
+    write_text("Font/cut.fnt", whole.substr(0, end_of_a));
+    stage::LogCapture log;
+    stage::BitmapFont* cut = stage::fonts().font("Font/cut.fnt");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->glyph_count(), 34u);
+    EXPECT_NE(cut->glyph('A'), nullptr);
+    EXPECT_EQ(cut->glyph('B'), nullptr);
+    EXPECT_EQ(log.count(stage::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains("bitmap font: \"Font/cut.fnt\" lists 94 glyphs but holds 34"));
+
+    log.clear();
+    ASSERT_NE(stage::fonts().font("Font/test.fnt"), nullptr);
+    EXPECT_EQ(log.lines().size(), 0u) << "a whole file gives no warning";
+}
+
 TEST(Utf8, DecodesAndReplacesBrokenSequences) {
     EXPECT_EQ(stage::decode_utf8("Az"), U"Az");
     EXPECT_EQ(stage::decode_utf8("\xC3\xA9"), U"\u00E9");

@@ -56,6 +56,59 @@ TEST_F(TextureTest, TheCacheDecodesAFileOnceAcrossNamesAndDropReloads) {
     EXPECT_EQ(textures().decodes(), 2u);
 }
 
+TEST_F(TextureTest, NamesThatDifferOnlyLexicallyShareOneTexture) {
+    write_png("Texture/x.png", 2, 2);
+    stage::files().set_search_paths({"", "Texture"});
+    stage::Texture* plain = textures().add_image("x.png");
+    ASSERT_NE(plain, nullptr);
+    for (const char* name : {"./x.png", "././x.png", "Texture/./x.png", "Texture//x.png", "Texture/../Texture/x.png"}) {
+        EXPECT_EQ(textures().add_image(name), plain) << name;
+        EXPECT_EQ(textures().find(name), plain) << name;
+    }
+    EXPECT_EQ(textures().decodes(), 1u);
+    EXPECT_EQ(textures().size(), 1u);
+    EXPECT_TRUE(textures().remove("./x.png"));
+    EXPECT_EQ(textures().find("x.png"), nullptr);
+}
+
+// Signature and header chunk only: the refusal must come before any decoding.
+std::string png_header(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((side >> shift) & 0xFF));
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5) + "CRC!";
+}
+
+TEST_F(TextureTest, PicturesLargerThanTheLimitAreRefusedWithALogLine) {
+    struct Case {
+        const char* name;
+        int width, height;
+        bool loads;
+    };
+    const Case pictures[] = {
+        {"widest.png", stage::Texture::kMaxSide, 1, true},
+        {"tallest.png", 1, stage::Texture::kMaxSide, true},
+        {"too_wide.png", stage::Texture::kMaxSide + 1, 1, false},
+        {"too_tall.png", 1, stage::Texture::kMaxSide + 1, false},
+    };
+    for (const Case& c : pictures) {
+        write_png(c.name, c.width, c.height);
+        stage::LogCapture log;
+        stage::Texture* texture = textures().add_image(c.name);
+        EXPECT_EQ(texture != nullptr, c.loads) << c.name;
+        EXPECT_EQ(log.contains("more than 8192 on a side; refused"), !c.loads) << c.name;
+    }
+
+    // A small file that declares a huge picture.
+    write_text("huge.png", png_header(12000, 12000));
+    stage::LogCapture log;
+    EXPECT_EQ(textures().add_image("huge.png"), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("huge.png\" is 12000 x 12000 pixels, more than 8192 on a side; refused"));
+    EXPECT_FALSE(log.contains("cannot decode"));
+}
+
 TEST_F(TextureTest, MissingOrUndecodableFilesGiveNullAndALogLine) {
     write_text("broken.png", "not a picture");
     stage::LogCapture log;
