@@ -102,7 +102,7 @@ bool GXGUIHandler::Setup() {
     m_StaticLabelList.Reset_New_Size(C_List_Size_After_Setup);
     m_PaintedRectangleList.Reset_New_Size(C_List_Size_After_Setup);
     m_ConfigurableParentList.Reset_New_Size(C_List_Size_After_Setup);
-    m_Counters = SCounters{};
+    m_Counters = SGUICounters{};
     m_SheetSet = false;
     m_SheetID = 0;
     m_SheetWarned = false;
@@ -134,7 +134,7 @@ bool GXGUIHandler::Release() {
     m_pActiveWindow = nullptr;
     m_pActiveWindowParent = nullptr;
     m_pTouchedObject = nullptr;
-    Write_Release_Report();
+    Write_Release_Report(m_Counters);
     Leave_Ready();
     return true;
 }
@@ -160,8 +160,7 @@ void GXGUIHandler::Release_Owned_Lists() {
     m_PaintedRectangleList.Remove_All();
 }
 
-void GXGUIHandler::Write_Release_Report() const {
-    const SCounters& c = m_Counters;
+void GXGUIHandler::Write_Release_Report(const SGUICounters& c) {
     CXString summary;
     Write_Pair(summary, "GUI - Configurable new/delete: ", c.m_Configurable_new, c.m_Configurable_delete, "\n");
     Write_Pair(summary, "GUI - systemStaticLabel new/delete: ", c.m_TextStatic_new, c.m_TextStatic_delete, "\n");
@@ -398,7 +397,11 @@ void GXGUIHandler::On_ScreenScene_Activate(CXID scene) {
             m_pActiveWindowParent = m_pActiveWindow->Get_Parent_Tab();
         }
     }
-    For_Each_Slot(m_WindowParentWindowList, [scene](GXNode* p) { p->Set_Visible(p->Get_Scene_ID() == scene); });
+    // A tab window shows its active child only, so its children are left to it.
+    For_Each_Slot(m_WindowParentWindowList, [scene](GXNode* p) {
+        const bool inTab = p->Get_Kind() == E_GXNODE_KIND_WINDOW && static_cast<GXWindow*>(p)->Get_Parent_Tab() != nullptr;
+        if (!inTab) p->Set_Visible(p->Get_Scene_ID() == scene);
+    });
     Update_All_Z_WindowParentAndWindow(scene);
 }
 

@@ -32,6 +32,20 @@ class GXWindowParent;
 class GXsystemPaintedRectangle;
 class GXsystemStaticLabel;
 
+// What the handler made and released, reported at its release.
+struct SGUICounters {
+    int m_Configurable_new = 0;
+    int m_Configurable_delete = 0;
+    int m_TextStatic_new = 0;
+    int m_TextStatic_delete = 0;
+    int m_BackgroundStatic_new = 0;
+    int m_BackgroundStatic_delete = 0;
+    int m_ConfigurableParent_setup = 0;
+    int m_ConfigurableParent_release = 0;
+    int m_WindowParentWindow_setup = 0;
+    int m_WindowParentWindow_release = 0;
+};
+
 class GXGUIHandler : public CXReadyFlags, public CXScreenSceneEventListener {
 public:
     static constexpr int C_List_Size_After_Setup = 8;
@@ -104,6 +118,10 @@ public:
     bool Test_Func_01() const { return Is_Ready_To_Use(); }
     bool Test_Func_02() const { return Is_Ready_To_Use(); }
 
+    const SGUICounters& Get_Counters() const { return m_Counters; }
+    // The summary to the main log, then a line for each pair that differs.
+    static void Write_Release_Report(const SGUICounters& counters);
+
     // Windows and tab windows registered so far.
     int Get_Registered_Window_Count() const { return m_WindowParentWindowList.Get_Numof_Elements(); }
 
@@ -112,18 +130,6 @@ public:
     bool m_RaiseOnTouch = true;
 
 private:
-    struct SCounters {
-        int m_Configurable_new = 0;
-        int m_Configurable_delete = 0;
-        int m_TextStatic_new = 0;
-        int m_TextStatic_delete = 0;
-        int m_BackgroundStatic_new = 0;
-        int m_BackgroundStatic_delete = 0;
-        int m_ConfigurableParent_setup = 0;
-        int m_ConfigurableParent_release = 0;
-        int m_WindowParentWindow_setup = 0;
-        int m_WindowParentWindow_release = 0;
-    };
 
     // False (and the one warning) while no sheet is set.
     bool Check_Sheet();
@@ -134,9 +140,8 @@ private:
     void Raise_End(GXNode& node, const SGUIEventData& data, bool inside) const;
     void Lower_Scene_Above(CXID scene, int z, const GXNode* pExcept) const;
     void Release_Owned_Lists();
-    void Write_Release_Report() const;
 
-    SCounters m_Counters;
+    SGUICounters m_Counters;
     CXStaticOrderArray<GXNode*> m_NodeList;
     CXStaticOrderArray<GXConfigurable*> m_ConfigurableList;  // owned
     CXStaticOrderArray<GXNode*> m_WindowParentWindowList;

@@ -94,7 +94,8 @@ bool GXWindowParent::Add_Child(GXWindow* pWindow, CXID font, CXString title) {
 
 CXRect GXWindowParent::Get_Header_Rect(int index) const {
     const float x = m_ScreenPosition.x + static_cast<float>(index) * m_HeaderSize.width;
-    return {x, m_ScreenPosition.y + m_Size.height, m_HeaderSize.width, m_HeaderSize.height};
+    // The header row is the top of the tab window, above its child windows.
+    return {x, m_ScreenPosition.y + m_Size.height - m_HeaderSize.height, m_HeaderSize.width, m_HeaderSize.height};
 }
 
 void GXWindowParent::Place_Headers() const {
