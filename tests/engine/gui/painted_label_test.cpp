@@ -73,7 +73,9 @@ TEST_F(PaintedRectangleTest, TilesAndEdges) {
         EXPECT_EQ(pRect->Get_Fill_Tile_Count(), c.fillTiles);
         EXPECT_EQ(pRect->Get_Outline_Width(), c.storedOutline);
         const int outlineTiles = pRect->Get_Tile_Count() - c.fillTiles;
-        if (c.outline < 1) EXPECT_EQ(outlineTiles, 0);
+        if (c.outline < 1) {
+            EXPECT_EQ(outlineTiles, 0);
+        }
         const auto expectTiles = [](const std::vector<STile>& actual, const std::vector<STile>& expected) {
             for (std::size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
                 EXPECT_EQ(actual[i].x, expected[i].x) << "tile " << i;
