@@ -1,6 +1,7 @@
 #include "engine/gui/GXGUIHandler.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/CXEngineLog.h"
@@ -80,6 +81,32 @@ void Play(bool on, CXID sound) {
     if (on) rootInternal.Get_SoundHandler().Play_Sound(sound);
 }
 
+// A new object under a slot of the id list, set up with that slot as its
+// id and counted; a failed one is logged, its slot freed and destroyed.
+template <typename T, typename L, typename S>
+T* Create_Registered(CXStaticOrderArray<L>& idList, int& counter, const char* pErrorLine, S&& setup) {
+    auto pNew = std::make_unique<T>();
+    const int id = idList.Add(pNew.get());
+    if (!setup(*pNew, id)) {
+        Write_Log(pErrorLine);
+        idList.Remove(id);
+        return nullptr;
+    }
+    ++counter;
+    return pNew.release();
+}
+
+// Releases and deletes every object of an owning list, counting each.
+template <typename T>
+void Delete_Owned(CXStaticOrderArray<T*>& list, int& counter) {
+    For_Each_Slot(list, [&counter](T* p) {
+        p->Release();
+        delete p;
+        ++counter;
+    });
+    list.Remove_All();
+}
+
 void Write_Pair(CXString& text, const char* pLabel, int a, int b, const char* pEnd) {
     text += pLabel;
     text += CXString(a);
@@ -140,24 +167,9 @@ bool GXGUIHandler::Release() {
 }
 
 void GXGUIHandler::Release_Owned_Lists() {
-    For_Each_Slot(m_ConfigurableList, [this](GXConfigurable* p) {
-        p->Release();
-        delete p;
-        ++m_Counters.m_Configurable_delete;
-    });
-    For_Each_Slot(m_StaticLabelList, [this](GXsystemStaticLabel* p) {
-        p->Release();
-        delete p;
-        ++m_Counters.m_TextStatic_delete;
-    });
-    For_Each_Slot(m_PaintedRectangleList, [this](GXsystemPaintedRectangle* p) {
-        p->Release();
-        delete p;
-        ++m_Counters.m_BackgroundStatic_delete;
-    });
-    m_ConfigurableList.Remove_All();
-    m_StaticLabelList.Remove_All();
-    m_PaintedRectangleList.Remove_All();
+    Delete_Owned(m_ConfigurableList, m_Counters.m_Configurable_delete);
+    Delete_Owned(m_StaticLabelList, m_Counters.m_TextStatic_delete);
+    Delete_Owned(m_PaintedRectangleList, m_Counters.m_BackgroundStatic_delete);
 }
 
 void GXGUIHandler::Write_Release_Report(const SGUICounters& c) {
@@ -223,32 +235,34 @@ bool GXGUIHandler::Setup_Window(GXWindow& window, CXID scene, CXPoint position, 
                                 GXIndexList looks, unsigned char fillAlpha, CXColor3B fill, CXColor3B border,
                                 unsigned char borderWidth) {
     if (!Is_Ready_To_Use() || !Check_Sheet()) return false;
-    const int id = m_NodeList.Add(&window);
-    if (!window.Setup(id, position, size, painted, looks, fillAlpha, fill, border, borderWidth)) {
-        Write_Log("Error - GXGUIHandler::Setup_Window() - new_obj->Setup()\n\n");
-        m_NodeList.Remove(id);
-        return false;
-    }
-    window.Assign_Screen_Scene(scene);
-    m_WindowParentWindowList.Add(&window);
-    m_WindowList.Add(&window);
-    ++m_Counters.m_WindowParentWindow_setup;
-    return true;
+    const bool done = Register_Node(window, scene, "Error - GXGUIHandler::Setup_Window() - new_obj->Setup()\n\n", [&](int id) {
+        return window.Setup(id, position, size, painted, looks, fillAlpha, fill, border, borderWidth);
+    });
+    if (done) m_WindowList.Add(&window);
+    return done;
 }
 
 bool GXGUIHandler::Setup_WindowParent(GXWindowParent& tab, CXID scene, CXPoint position, CXSize size,
                                       GXIndexList looks, unsigned char fillAlpha, CXColor3B fill, CXColor3B border,
                                       unsigned char borderWidth) {
     if (!Is_Ready_To_Use() || !Check_Sheet()) return false;
-    const int id = m_NodeList.Add(&tab);
-    if (!tab.Setup(id, position, size, looks, fillAlpha, fill, border, borderWidth)) {
-        Write_Log("Error - GXGUIHandler::Setup_TabWindow() - new_obj->Setup()\n\n");
+    const bool done = Register_Node(tab, scene, "Error - GXGUIHandler::Setup_TabWindow() - new_obj->Setup()\n\n", [&](int id) {
+        return tab.Setup(id, position, size, looks, fillAlpha, fill, border, borderWidth);
+    });
+    if (done) m_WindowParentList.Add(&tab);
+    return done;
+}
+
+bool GXGUIHandler::Register_Node(GXNode& node, CXID scene, const char* pErrorLine,
+                                 const std::function<bool(int id)>& setup) {
+    const int id = m_NodeList.Add(&node);
+    if (!setup(id)) {
+        Write_Log(pErrorLine);
         m_NodeList.Remove(id);
         return false;
     }
-    tab.Assign_Screen_Scene(scene);
-    m_WindowParentWindowList.Add(&tab);
-    m_WindowParentList.Add(&tab);
+    node.Assign_Screen_Scene(scene);
+    m_WindowParentWindowList.Add(&node);
     ++m_Counters.m_WindowParentWindow_setup;
     return true;
 }
@@ -268,46 +282,28 @@ bool GXGUIHandler::Setup_ConfigurableParent(GXConfigurableParent& widget, const 
 
 GXConfigurable* GXGUIHandler::Create_Configurable(CXPoint position) {
     if (!Is_Ready_To_Use() || !Check_Sheet()) return nullptr;
-    auto* pNew = new GXConfigurable();
-    const int id = m_NodeList.Add(pNew);
-    if (!pNew->Setup(id, position)) {
-        Write_Log("Error - GXGUIHandler::Create_Configurable() - new_obj->Setup()\n\n");
-        m_NodeList.Remove(id);
-        delete pNew;
-        return nullptr;
-    }
-    m_ConfigurableList.Add(pNew);
-    ++m_Counters.m_Configurable_new;
+    GXConfigurable* pNew = Create_Registered<GXConfigurable>(
+        m_NodeList, m_Counters.m_Configurable_new, "Error - GXGUIHandler::Create_Configurable() - new_obj->Setup()\n\n",
+        [position](GXConfigurable& c, int id) { return c.Setup(id, position); });
+    if (pNew != nullptr) m_ConfigurableList.Add(pNew);
     return pNew;
 }
 
 GXsystemPaintedRectangle* GXGUIHandler::Create_systemPaintedRectangle(CXSize size, GXIndexList looks, CXColor3B fill,
                                                                       CXColor3B outline, int outlineWidth) {
     if (!Is_Ready_To_Use() || !Check_Sheet()) return nullptr;
-    auto* pNew = new GXsystemPaintedRectangle();
-    const int id = m_PaintedRectangleList.Add(pNew);
-    if (!pNew->Setup(id, size, looks, fill, outline, outlineWidth)) {
-        Write_Log("Error - GXGUIHandler::Create_systemPaintedRectangle() - new_obj->Setup()\n\n");
-        m_PaintedRectangleList.Remove(id);
-        delete pNew;
-        return nullptr;
-    }
-    ++m_Counters.m_BackgroundStatic_new;
-    return pNew;
+    return Create_Registered<GXsystemPaintedRectangle>(
+        m_PaintedRectangleList, m_Counters.m_BackgroundStatic_new,
+        "Error - GXGUIHandler::Create_systemPaintedRectangle() - new_obj->Setup()\n\n",
+        [&](GXsystemPaintedRectangle& r, int id) { return r.Setup(id, size, looks, fill, outline, outlineWidth); });
 }
 
 GXsystemStaticLabel* GXGUIHandler::Create_systemStaticLabel(CXString text) {
     if (!Is_Ready_To_Use() || !Check_Sheet()) return nullptr;
-    auto* pNew = new GXsystemStaticLabel();
-    const int id = m_StaticLabelList.Add(pNew);
-    if (!pNew->Setup(id, text)) {
-        Write_Log("Error - GXGUIHandler::Create_systemStaticLabel() - new_obj->Setup()\n\n");
-        m_StaticLabelList.Remove(id);
-        delete pNew;
-        return nullptr;
-    }
-    ++m_Counters.m_TextStatic_new;
-    return pNew;
+    return Create_Registered<GXsystemStaticLabel>(
+        m_StaticLabelList, m_Counters.m_TextStatic_new,
+        "Error - GXGUIHandler::Create_systemStaticLabel() - new_obj->Setup()\n\n",
+        [&text](GXsystemStaticLabel& l, int id) { return l.Setup(id, text); });
 }
 
 void GXGUIHandler::Lower_Scene_Above(CXID scene, int z, const GXNode* pExcept) const {

@@ -131,6 +131,10 @@ public:
 
 private:
 
+    // A window or tab window under a node slot, set up with that id, then
+    // given its scene, listed and counted; a failed one is logged and its
+    // slot freed.
+    bool Register_Node(GXNode& node, CXID scene, const char* pErrorLine, const std::function<bool(int id)>& setup);
     // False (and the one warning) while no sheet is set.
     bool Check_Sheet();
     GXNode* Find_Hit_Window(CXPoint point) const;
