@@ -247,6 +247,13 @@ TEST_F(TouchTest, ABeginCallbackMayActivateAndFillWindows) {
 TEST_F(TouchTest, ElementsTakeTheWindowsZAboveItsOwn) {
     // Window 500 after the re-sort: widget 501, painted background 503.
     EXPECT_EQ(widget.Get_Child_By_Index(1)->Test_Get_All_Z_Data_As_StringList(), "m_BackgroundStatic.pSPRobj: 503\n");
+    qv::rootInternal.m_ExtendedLogging = true;
+    widget.Test_Print_All_Z_Data();
+    qv::rootInternal.m_ExtendedLogging = false;
+    const std::string testLog = Log(qv::CXInternalRoot::C_Log_Test);
+    EXPECT_NE(testLog.find("GXConfigurableParent ID: 0\nm_BackgroundStatic.pSPRobj: 503\nm_BackgroundStatic.pSPRobj: 503\n"),
+              std::string::npos)
+        << testLog;
     EXPECT_EQ(widget.Get_Child_By_Index(0)->Get_Screen_Position().x, 10.0f);
     EXPECT_EQ(widget.Get_Child_By_Index(1)->Get_Screen_Position().x, 30.0f);
     window.Set_Screen_Position({100, 50});
