@@ -171,15 +171,22 @@ void GXConfigurable::Internal_Update_Position() {
 
 CXPoint GXConfigurable::Place_TextStatic(CXPoint base) const {
     const STextStatic& layer = m_TextStatic;
-    const CXPoint centre = Find_Center_Position_For_Child_Rect(
-        CXRect(0.0f, 0.0f, m_Size.width, m_Size.height),
-        CXRect(0.0f, 0.0f, layer.size.width, layer.size.height));
+    const CXPoint centre = Find_Center_Position_For_Child_Rect(CXRect(0.0f, 0.0f, m_Size.width, m_Size.height),
+                                                               CXRect(0.0f, 0.0f, layer.size.width, layer.size.height));
     CXPoint add;
     switch (layer.placement) {
-        case GXGUI_CONF_POS_OFFSET: add = layer.offset; break;
-        case GXGUI_CONF_POS_CENTER_H: add = CXPoint(centre.x, layer.offset.y - 2.0f); break;
-        case GXGUI_CONF_POS_CENTER_V: add = CXPoint(layer.offset.x, centre.y - 2.0f); break;
-        case GXGUI_CONF_POS_CENTER: add = CXPoint(centre.x, centre.y - 2.0f); break;
+        case GXGUI_CONF_POS_OFFSET:
+            add = layer.offset;
+            break;
+        case GXGUI_CONF_POS_CENTER_H:
+            add = CXPoint(centre.x, layer.offset.y - 2.0f);
+            break;
+        case GXGUI_CONF_POS_CENTER_V:
+            add = CXPoint(layer.offset.x, centre.y - 2.0f);
+            break;
+        case GXGUI_CONF_POS_CENTER:
+            add = CXPoint(centre.x, centre.y - 2.0f);
+            break;
     }
     return {std::trunc(std::trunc(base.x) + add.x), std::trunc(std::trunc(base.y) + add.y)};
 }

@@ -85,8 +85,7 @@ public:
     bool Has_Layer(E_GXCONF_LAYER layer) const;
 
     // The painted background.
-    bool BackgroundStatic___Create(CXSize size, GXIndexList looks, CXColor3B fill, CXColor3B outline,
-                                   int outlineWidth);
+    bool BackgroundStatic___Create(CXSize size, GXIndexList looks, CXColor3B fill, CXColor3B outline, int outlineWidth);
     bool BackgroundStatic___Set_Color(CXColor3B fill, CXColor3B outline);
     GXsystemPaintedRectangle* BackgroundStatic___Get() const { return m_BackgroundStatic.pSPRobj; }
 

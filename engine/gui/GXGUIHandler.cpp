@@ -235,20 +235,20 @@ bool GXGUIHandler::Setup_Window(GXWindow& window, CXID scene, CXPoint position, 
                                 GXIndexList looks, unsigned char fillAlpha, CXColor3B fill, CXColor3B border,
                                 unsigned char borderWidth) {
     if (!Is_Ready_To_Use() || !Check_Sheet()) return false;
-    const bool done = Register_Node(window, scene, "Error - GXGUIHandler::Setup_Window() - new_obj->Setup()\n\n", [&](int id) {
-        return window.Setup(id, position, size, painted, looks, fillAlpha, fill, border, borderWidth);
-    });
+    const bool done = Register_Node(
+        window, scene, "Error - GXGUIHandler::Setup_Window() - new_obj->Setup()\n\n",
+        [&](int id) { return window.Setup(id, position, size, painted, looks, fillAlpha, fill, border, borderWidth); });
     if (done) m_WindowList.Add(&window);
     return done;
 }
 
-bool GXGUIHandler::Setup_WindowParent(GXWindowParent& tab, CXID scene, CXPoint position, CXSize size,
-                                      GXIndexList looks, unsigned char fillAlpha, CXColor3B fill, CXColor3B border,
+bool GXGUIHandler::Setup_WindowParent(GXWindowParent& tab, CXID scene, CXPoint position, CXSize size, GXIndexList looks,
+                                      unsigned char fillAlpha, CXColor3B fill, CXColor3B border,
                                       unsigned char borderWidth) {
     if (!Is_Ready_To_Use() || !Check_Sheet()) return false;
-    const bool done = Register_Node(tab, scene, "Error - GXGUIHandler::Setup_TabWindow() - new_obj->Setup()\n\n", [&](int id) {
-        return tab.Setup(id, position, size, looks, fillAlpha, fill, border, borderWidth);
-    });
+    const bool done = Register_Node(
+        tab, scene, "Error - GXGUIHandler::Setup_TabWindow() - new_obj->Setup()\n\n",
+        [&](int id) { return tab.Setup(id, position, size, looks, fillAlpha, fill, border, borderWidth); });
     if (done) m_WindowParentList.Add(&tab);
     return done;
 }
@@ -395,7 +395,8 @@ void GXGUIHandler::On_ScreenScene_Activate(CXID scene) {
     }
     // A tab window shows its active child only, so its children are left to it.
     For_Each_Slot(m_WindowParentWindowList, [scene](GXNode* p) {
-        const bool inTab = p->Get_Kind() == E_GXNODE_KIND_WINDOW && static_cast<GXWindow*>(p)->Get_Parent_Tab() != nullptr;
+        const bool inTab =
+            p->Get_Kind() == E_GXNODE_KIND_WINDOW && static_cast<GXWindow*>(p)->Get_Parent_Tab() != nullptr;
         if (!inTab) p->Set_Visible(p->Get_Scene_ID() == scene);
     });
     Update_All_Z_WindowParentAndWindow(scene);

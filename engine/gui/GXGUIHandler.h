@@ -130,7 +130,6 @@ public:
     bool m_RaiseOnTouch = true;
 
 private:
-
     // A window or tab window under a node slot, set up with that id, then
     // given its scene, listed and counted; a failed one is logged and its
     // slot freed.

@@ -20,9 +20,7 @@ public:
     virtual void Set_Local_Position(const CXPoint& position) = 0;
     virtual void Update_Position_Parent_Changed(const CXPoint& parentScreenPosition) = 0;
 
-    CXRect Get_Screen_Rect() const {
-        return {m_ScreenPosition.x, m_ScreenPosition.y, m_Size.width, m_Size.height};
-    }
+    CXRect Get_Screen_Rect() const { return {m_ScreenPosition.x, m_ScreenPosition.y, m_Size.width, m_Size.height}; }
     CXPoint Get_Screen_Position() const { return m_ScreenPosition; }
     CXPoint Get_Local_Position() const { return m_LocalPosition; }
     CXSize Get_Size() const { return m_Size; }

@@ -24,7 +24,8 @@ stage::DrawNode* Create_Window_Outline_Node(CXSize size, unsigned char fillAlpha
     if (pNode == nullptr) return nullptr;
     const float w = size.width;
     const float h = size.height;
-    const std::array<stage::Vec2, 4> corners = {{{1.0f, h - 1.0f}, {w - 1.0f, h - 1.0f}, {w - 1.0f, 1.0f}, {1.0f, 1.0f}}};
+    const std::array<stage::Vec2, 4> corners = {
+        {{1.0f, h - 1.0f}, {w - 1.0f, h - 1.0f}, {w - 1.0f, 1.0f}, {1.0f, 1.0f}}};
     pNode->add_polygon(corners, To_Color4F(fill, fillAlpha), 0.5f, To_Color4F(border, 255));
     pNode->set_anchor({0.0f, 0.0f});
     return pNode;
@@ -88,7 +89,8 @@ bool GXWindow::Build_Nodes(bool painted, GXIndexList looks, int baseZ) {
 
 // Takes off the GUI layer what the window put there.
 void GXWindow::Drop_Nodes() {
-    for (stage::Node* pNode : {static_cast<stage::Node*>(m_pOutline.get()), static_cast<stage::Node*>(m_pBatch.get())}) {
+    for (stage::Node* pNode :
+         {static_cast<stage::Node*>(m_pOutline.get()), static_cast<stage::Node*>(m_pBatch.get())}) {
         if (pNode != nullptr && pNode->parent() != nullptr) pNode->remove_from_parent(true);
     }
     m_pOutline.reset();

@@ -105,8 +105,8 @@ void GXWindowParent::Place_Headers() const {
         header.pSprite->set_position(rect.origin.x, rect.origin.y);
         if (!header.pLabel) continue;
         const stage::Size text = header.pLabel->content_size();
-        const CXPoint centre =
-            Find_Center_Position_For_Child_Rect(CXRect(0, 0, rect.size.width, rect.size.height), CXRect(0, 0, text.width, text.height));
+        const CXPoint centre = Find_Center_Position_For_Child_Rect(CXRect(0, 0, rect.size.width, rect.size.height),
+                                                                   CXRect(0, 0, text.width, text.height));
         header.pLabel->set_position(rect.origin.x + centre.x, rect.origin.y + centre.y);
     }
 }
@@ -131,7 +131,8 @@ void GXWindowParent::Set_Visible(bool visible) {
         if (header.pLabel) header.pLabel->set_visible(visible);
     }
     for (int i = 0; i < m_Children.Get_Capacity(); ++i) {
-        if (GXWindow* pChild = m_Children.Get_Data_At_Index(i)) pChild->Set_Visible(visible && pChild == m_pActiveChild);
+        if (GXWindow* pChild = m_Children.Get_Data_At_Index(i))
+            pChild->Set_Visible(visible && pChild == m_pActiveChild);
     }
 }
 

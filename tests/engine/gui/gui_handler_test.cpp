@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/core/CXExternalRoot.h"
-#include "engine/gui/GXsystemPaintedRectangle.h"
 #include "engine/gui/GXWindowParent.h"
+#include "engine/gui/GXsystemPaintedRectangle.h"
 #include "stage/draw_node.h"
 #include "tests/engine/gui/gui_test_support.h"
 
@@ -31,9 +31,7 @@ protected:
     void Three_Windows(qv::CXID scene) {
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(Window(W(i), scene, Window_Spot(i), C_Window_Size));
     }
-    std::vector<int> Z_Of_First_Three() const {
-        return {W(0).Get_Z_Order(), W(1).Get_Z_Order(), W(2).Get_Z_Order()};
-    }
+    std::vector<int> Z_Of_First_Three() const { return {W(0).Get_Z_Order(), W(1).Get_Z_Order(), W(2).Get_Z_Order()}; }
 
     GXWindow& W(int i) const { return (*pWindows)[static_cast<std::size_t>(i)]; }
 
@@ -48,29 +46,30 @@ TEST_F(WindowOrderTest, ZOrderOfSetUpActivationAndTouch) {
         int active;  // index into windows, -1 for none
     };
     const std::vector<SCase> cases = {
-        {"windows of a scene other than 0 all stand at 502",
-         [this] { Three_Windows(C_Scene_B); }, {502, 502, 502}, 2},
+        {"windows of a scene other than 0 all stand at 502", [this] { Three_Windows(C_Scene_B); }, {502, 502, 502}, 2},
         {"activating the scene ranks them in set-up order",
          [this] {
              Three_Windows(C_Scene_B);
              ASSERT_TRUE(Activate(screenB));
          },
-         {500, 490, 480}, 0},
+         {500, 490, 480},
+         0},
         {"a touch on the third raises it and lowers the others",
          [this] {
              Three_Windows(C_Scene_B);
              ASSERT_TRUE(Activate(screenB));
              Touch(Inside_Window(2), Inside_Window(2));
          },
-         {490, 480, 502}, 2},
-        {"windows of scene 0 stand at 482, 492 and 502",
-         [this] { Three_Windows(C_Scene_A); }, {482, 492, 502}, 2},
+         {490, 480, 502},
+         2},
+        {"windows of scene 0 stand at 482, 492 and 502", [this] { Three_Windows(C_Scene_A); }, {482, 492, 502}, 2},
         {"a later window of any scene lowers those of scene 0 by 10",
          [this] {
              Three_Windows(C_Scene_A);
              ASSERT_TRUE(Window(W(3), C_Scene_B, Window_Spot(3), C_Window_Size));
          },
-         {472, 482, 492}, 3},
+         {472, 482, 492},
+         3},
         {"without raise-on-touch a touch activates without moving z",
          [this] {
              Three_Windows(C_Scene_B);
@@ -78,7 +77,8 @@ TEST_F(WindowOrderTest, ZOrderOfSetUpActivationAndTouch) {
              GUI().m_RaiseOnTouch = false;
              Touch(Inside_Window(2), Inside_Window(2));
          },
-         {500, 490, 480}, 2},
+         {500, 490, 480},
+         2},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,8 +251,9 @@ TEST_F(TouchTest, ElementsTakeTheWindowsZAboveItsOwn) {
     widget.Test_Print_All_Z_Data();
     qv::rootInternal.m_ExtendedLogging = false;
     const std::string testLog = Log(qv::CXInternalRoot::C_Log_Test);
-    EXPECT_NE(testLog.find("GXConfigurableParent ID: 0\nm_BackgroundStatic.pSPRobj: 503\nm_BackgroundStatic.pSPRobj: 503\n"),
-              std::string::npos)
+    EXPECT_NE(
+        testLog.find("GXConfigurableParent ID: 0\nm_BackgroundStatic.pSPRobj: 503\nm_BackgroundStatic.pSPRobj: 503\n"),
+        std::string::npos)
         << testLog;
     EXPECT_EQ(widget.Get_Child_By_Index(0)->Get_Screen_Position().x, 10.0f);
     EXPECT_EQ(widget.Get_Child_By_Index(1)->Get_Screen_Position().x, 30.0f);
@@ -339,7 +340,8 @@ TEST_F(GUITest, AFailedSetUpTakesItsOutlineOffTheGUILayer) {
 
 TEST_F(GUITest, TheFacadeSetsUpWindows) {
     GXWindow& window = New<GXWindow>();
-    EXPECT_TRUE(qv::root.GUI.Init_Window(window, C_Scene_B, {20, 30}, {64, 48}, true, C_Looks, 200, C_Fill, C_Border, 3));
+    EXPECT_TRUE(
+        qv::root.GUI.Init_Window(window, C_Scene_B, {20, 30}, {64, 48}, true, C_Looks, 200, C_Fill, C_Border, 3));
     EXPECT_TRUE(window.Is_Painted());
     EXPECT_EQ(window.Get_Background_Color(), C_Fill);
     window.Set_Background_Color({1, 2, 3});

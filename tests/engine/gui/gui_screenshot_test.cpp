@@ -34,7 +34,8 @@ TEST_F(GUITest, TwoOverlappingWindowsOnScreen) {
     qv::GXWindow& painted = New<qv::GXWindow>();
     qv::GXWindow& drawn = New<qv::GXWindow>();
     qv::GXWindow& elsewhere = New<qv::GXWindow>();
-    ASSERT_TRUE(GUI().Setup_Window(painted, C_Scene_B, {100, 100}, {200, 150}, true, C_Looks, 255, C_Fill, C_Border, 4));
+    ASSERT_TRUE(
+        GUI().Setup_Window(painted, C_Scene_B, {100, 100}, {200, 150}, true, C_Looks, 255, C_Fill, C_Border, 4));
     ASSERT_TRUE(GUI().Setup_Window(drawn, C_Scene_B, {250, 180}, {200, 150}, false, C_Looks, C_Half, C_Drawn_Fill,
                                    C_Drawn_Border, 1));
     ASSERT_TRUE(GUI().Setup_Window(elsewhere, C_Scene_A, {600, 300}, {100, 100}, false, C_Looks, 255, {255, 255, 255},

@@ -22,7 +22,8 @@ std::vector<STile> Tiles(const GXsystemPaintedRectangle& rect, int first, int la
     std::vector<STile> tiles;
     for (int i = first; i < last; ++i) {
         const stage::Sprite* p = rect.Get_Sprite_From_Index(i);
-        tiles.push_back({p->position().x, p->position().y, p->texture_rect().size.width, p->texture_rect().size.height});
+        const stage::Size size = p->texture_rect().size;
+        tiles.push_back({p->position().x, p->position().y, size.width, size.height});
     }
     return tiles;
 }
@@ -60,7 +61,7 @@ TEST_F(PaintedRectangleTest, TilesAndEdges) {
         {"cut tiles at the right and top", {100, 35}, 0, 0, 6,
          {{0, 0, 40, 20}, {40, 0, 40, 20}, {80, 0, 20, 20}, {0, 20, 40, 15}, {40, 20, 40, 15}, {80, 20, 20, 15}}, {}},
         {"negative outline: fill only", {40, 20}, -3, -3, 1, {{0, 0, 40, 20}}, {}},
-        {"outline 9 becomes 6", {40, 20}, 9, 6, 1, {}, {{0, 0, 40, 6}, {0, 14, 40, 6}, {0, 0, 6, 20}, {32 + 2, 0, 6, 20}}},
+        {"outline 9 becomes 6", {40, 20}, 9, 6, 1, {}, {{0, 0, 40, 6}, {0, 14, 40, 6}, {0, 0, 6, 20}, {34, 0, 6, 20}}},
         {"edges cut to the rest", {100, 50}, 2, 2, 9, {},
          {{0, 0, 64, 2}, {0, 48, 64, 2}, {64, 0, 36, 2}, {64, 48, 36, 2}, {0, 0, 2, 30}, {98, 0, 2, 30}, {0, 30, 2, 20}}},
         {"50 tiles per row at most", {3000, 20}, 0, 0, 50, {}, {}},
