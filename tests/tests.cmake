@@ -42,6 +42,10 @@ foreach(dir IN LISTS TEST_DIRS)
   else()
     target_link_libraries(test_${name} PRIVATE qv qv_testsupport GTest::gtest_main)
   endif()
+  # The GUI toolkit's tests run on the media tests' launched program.
+  if(rel STREQUAL "engine/gui")
+    target_sources(test_${name} PRIVATE ${TESTS_ROOT}/engine/media/media_test_support.cpp)
+  endif()
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${QV_TEST_ENV}")

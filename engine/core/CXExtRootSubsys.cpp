@@ -1,6 +1,7 @@
 #include "engine/core/CXExtRootSubsys.h"
 
 #include "engine/core/CXInternalRoot.h"
+#include "engine/gui/GXWindow.h"
 #include "platform/AppGUILayer.h"
 
 namespace qv {
@@ -20,6 +21,13 @@ bool CXExtRootSubsys_Core::Shutdown() {
     const bool released = rootInternal.Release();
     if (pAppGUILayer != nullptr) pAppGUILayer->Set_Shutdown_Now();
     return released;
+}
+
+bool CXExtRootSubsys_GUI::Init_Window(GXWindow& window, CXID screen, CXPoint position, CXSize size, bool painted,
+                                      const GXIndexList& look, unsigned char opacity, CXColor3B fill, CXColor3B border,
+                                      unsigned char borderWidth) {
+    return rootInternal.Get_GUIHandler().Setup_Window(window, screen, position, size, painted, look, opacity, fill,
+                                                      border, borderWidth);
 }
 
 bool CXExtRootSubsys_Text::Init_TextNode(CXTextNode& node, CXID scene, CXString text, CXID font,

@@ -1,15 +1,17 @@
 #pragma once
 // The facades through which the game systems reach engine handlers without
 // naming the engine root. They hold no data and forward unchanged.
-// (The GUI facade gains its operations with the widget handler.)
+#include "engine/core/CXColor.h"
 #include "engine/core/CXGeometry.h"
 #include "engine/core/CXID.h"
 #include "engine/core/CXString.h"
+#include "engine/gui/GXGUIRecords.h"
 #include "engine/media/CXRectList.h"
 
 namespace qv {
 
 class CXTextNode;
+class GXWindow;
 
 class CXExtRootSubsys_Core {
 public:
@@ -17,7 +19,13 @@ public:
     bool Shutdown();
 };
 
-class CXExtRootSubsys_GUI {};
+class CXExtRootSubsys_GUI {
+public:
+    // The GUI handler's Setup_Window with the same values.
+    bool Init_Window(GXWindow& window, CXID screen, CXPoint position, CXSize size, bool painted,
+                     const GXIndexList& look, unsigned char opacity, CXColor3B fill, CXColor3B border,
+                     unsigned char borderWidth);
+};
 
 class CXExtRootSubsys_Text {
 public:

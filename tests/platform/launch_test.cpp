@@ -71,7 +71,7 @@ TEST_F(HeadlessLaunchTest, StartUpFailureLeavesTheApplicationUntouched) {
     ASSERT_EQ(Run(3), 0);
 
     const std::string error = "Error - Setup FontHandler\n\n";
-    EXPECT_EQ(Main_Log(), qv::Get_Log_Start_Banner().Get_Std_String() + error);
+    EXPECT_EQ(Main_Log(), qv::Get_Log_Start_Banner().Get_Std_String() + qv_test::GUI_Handler_Empty_Release_Report() + error);
     EXPECT_EQ(Main_Error_Log(), qv::Get_Log_Error_Banner().Get_Std_String() + error);
     EXPECT_FALSE(qv::rootInternal.Is_Ready_To_Use());
     EXPECT_FALSE(qv::rootInternal.Get_TimeHandler().Is_Ready_To_Use());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -117,7 +118,10 @@ TEST_F(InternalRootTest, AHandlerThatFailsStopsStartUpAndReleasesTheEarlierOnes)
         EXPECT_FALSE(rootInternal.Is_Ready_To_Use());
         // Set up beforehand, before any sink: its line is handed over first.
         const std::string early = names[failing] == "ParticleSystemHandler" ? qv_test::Particle_Handler_Setup_Line() : "";
-        EXPECT_EQ(Main_Log(), Banner() + early + error);
+        // The GUI handler reports its counts when the failure releases it.
+        const auto gui = static_cast<std::size_t>(std::find(names.begin(), names.end(), "GUIHandler") - names.begin());
+        const std::string undone = failing > gui ? qv_test::GUI_Handler_Empty_Release_Report() : "";
+        EXPECT_EQ(Main_Log(), Banner() + early + undone + error);
         EXPECT_EQ(Main_Error_Log(), Error_Banner() + error);
         for (std::size_t i = 0; i < handlers.size(); ++i) {
             if (i != failing) {
@@ -157,6 +161,7 @@ TEST_F(InternalRootTest, ReleaseWritesItsLinesInReleaseOrderThenTheFooters) {
                               "TextNodeHandler", "SoundHandler", "FontHandler", "SpriteHandler",
                               "TextureHandler", "GUIHandler", "FileHandler", "TimeHandler"}) {
         if (std::string(pName) == "ParticleSystemHandler") expected += qv_test::Particle_Handler_Empty_Release_Report();
+        if (std::string(pName) == "GUIHandler") expected += qv_test::GUI_Handler_Empty_Release_Report();
         expected += std::string("Success - Release ") + pName + "\n\n";
     }
     expected += "Success - Release InternalRoot\n\n" + Footer();

@@ -109,4 +109,14 @@ inline const char* Particle_Handler_Empty_Release_Report() {
            "m_Created_Count: 0\nm_Released_Count: 0\nm_Setup_Fail: 0\n\n";
 }
 
+// The GUI handler's counts at its release, before the root's line for it;
+// also written when a later handler's failure releases it during start-up.
+inline const char* GUI_Handler_Empty_Release_Report() {
+    return "GUI - Configurable new/delete: 0/0\n"
+           "GUI - systemStaticLabel new/delete: 0/0\n"
+           "GUI - systemPaintedRectangle new/delete: 0/0\n"
+           "GUI - ConfigurableParent setup/release: 0/0\n\n"
+           "GUI - WindowParentWindow setup/release: 0/0\n\n";
+}
+
 }  // namespace qv_test
