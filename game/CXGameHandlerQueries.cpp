@@ -3,6 +3,7 @@
 // table or the tiles around one tile; only a returned list allocates.
 #include <algorithm>
 #include <bitset>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -17,6 +18,10 @@ namespace {
 
 // Grouped units carry ids 0..127 at most.
 constexpr int C_Max_Listed_BattleGroups = 128;
+
+bool Is_Grouped_Unit_Of(const CXGameObject& object, POID player, int group) {
+    return Is_Unit(object) && Is_Own(object, player) && As_Unit(object).m_bgInGroup && As_Unit(object).m_bgID == group;
+}
 
 // Units of one area: the tiles within the steps in their order, then the centre.
 struct SXAreaUnits {
@@ -119,44 +124,53 @@ SXPlayerUnitsInfo Field_Army_Info(const CXGameHandler& game, Keep&& keep) {
     return info;
 }
 
-// Tiles of other players' units the player does not see, near a tile of the list.
-struct SXUnknownUnitTiles {
-    std::array<CXRowCol, C_Max_GameObjects> tiles;
-    int count = 0;
-};
+using SXObjectFlags = std::bitset<C_Max_GameObjects>;
 
-bool Unknown_Unit_Tiles(const CXGameHandler& game, POID player, const CXTileList& near, float factor,
-                        SXUnknownUnitTiles& found) {
+bool Is_Unseen_Foreign_Unit(const CXGameHandler& game, const CXGameObject& object, POID player) {
+    return Is_Unit(object) && !Is_Own(object, player) &&
+           !game.Get_VisionHandler().Is_Tile_In_Vision(player, object.m_Tile) &&
+           !game.Is_GameBuilding_Present_At_Tile(object.m_Tile);
+}
+
+// Other players' units the player does not see, near a tile of the list.
+bool Find_Unknown_Units(const CXGameHandler& game, POID player, const CXTileList& near, float factor,
+                        SXObjectFlags& hit) {
     const CXWorldmapNode* pNode = game.Get_Worldmap_Node();
     if (!game.Is_Ready_To_Use() || pNode == nullptr || !Is_Valid_POID(player)) return false;
     if (near.empty()) return true;
-    const CXwmVisionHandler& vision = game.Get_VisionHandler();
     const CXSize& tileSize = pNode->Get_Tile_Size();
     const float reach = factor * ((tileSize.width + tileSize.height) / 2.0f);
-    std::bitset<C_TileTable_Rows * C_TileTable_Cols> taken;
+    // Columns lie 0.75 w apart and rows h apart (odd columns half a row lower): a box a tile
+    // wider than the reach leaves the exact distance to the few tiles that may be in it.
+    const float colStep = 0.75f * tileSize.width;
     for (GOID id = 0; id < C_Max_GameObjects; ++id) {
         const CXGameObject* pUnit = game.Get_GameObject(id);
-        if (pUnit == nullptr || !Is_Unit(*pUnit) || Is_Own(*pUnit, player)) continue;
+        if (pUnit == nullptr || !Is_Unseen_Foreign_Unit(game, *pUnit, player)) continue;
         const CXRowCol& tile = pUnit->m_Tile;
-        if (vision.Is_Tile_In_Vision(player, tile) || game.Is_GameBuilding_Present_At_Tile(tile)) continue;
         for (const CXRowCol& from : near) {
-            // Columns lie 0.75 w apart and rows h apart (odd columns half a row lower): a box a
-            // tile wider than the reach leaves the exact distance to the few that may be in it.
-            const int cols = std::abs(from.col - tile.col) - 1;
-            const int rows = std::abs(from.row - tile.row) - 1;
-            if (static_cast<float>(cols) * 0.75f * tileSize.width > reach) continue;
-            if (static_cast<float>(rows) * tileSize.height > reach) continue;
+            if (static_cast<float>(std::abs(from.col - tile.col) - 1) * colStep > reach) continue;
+            if (static_cast<float>(std::abs(from.row - tile.row) - 1) * tileSize.height > reach) continue;
             if (pNode->Get_Tile_Distance(from, tile) > reach) continue;
-            if (TILE_HELPERSYSTEM_ID_LEGAL(tile)) {
-                const std::size_t cell = static_cast<std::size_t>(tile.row * C_TileTable_Cols + tile.col);
-                if (taken.test(cell)) break;
-                taken.set(cell);
-            }
-            found.tiles[static_cast<std::size_t>(found.count++)] = tile;
+            hit.set(static_cast<std::size_t>(id));
             break;
         }
     }
     return true;
+}
+
+// Their tiles in object-id order, each once.
+void Add_Unit_Tiles_Once(const CXGameHandler& game, const SXObjectFlags& units, CXTileList& out) {
+    std::bitset<C_TileTable_Rows * C_TileTable_Cols> taken;
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        if (!units.test(static_cast<std::size_t>(id))) continue;
+        const CXRowCol& tile = game.Get_GameObject(id)->m_Tile;
+        if (TILE_HELPERSYSTEM_ID_LEGAL(tile)) {
+            const std::size_t cell = static_cast<std::size_t>(tile.row * C_TileTable_Cols + tile.col);
+            if (taken.test(cell)) continue;
+            taken.set(cell);
+        }
+        out.push_back(tile);
+    }
 }
 
 }  // namespace
@@ -202,17 +216,18 @@ CXList<GOID> CXGameHandler::Get_UnitList_By_bgID(POID player, int group) const {
 
 CXList<GOID> CXGameHandler::Get_List_By_Battlegroup_ID___UnitID(POID player, int group) const {
     if (!Is_Ready_To_Use()) return {};
-    return Collect_GameObjects(*this, [&](const CXGameObject& o) {
-        return Is_Unit(o) && Is_Own(o, player) && As_Unit(o).m_bgInGroup && As_Unit(o).m_bgID == group;
-    });
+    return Collect_GameObjects(*this, [&](const CXGameObject& o) { return Is_Grouped_Unit_Of(o, player, group); });
 }
 
 CXTileList CXGameHandler::Get_List_By_Battlegroup_ID___TilePosition(POID player, int group) const {
-    const CXList<GOID> units = Get_List_By_Battlegroup_ID___UnitID(player, group);
-    CXTileList tiles;
-    tiles.reserve(units.size());
-    for (const GOID id : units) tiles.push_back(Get_GameObject(id)->m_Tile);
-    return tiles;
+    if (!Is_Ready_To_Use()) return {};
+    std::array<CXRowCol, C_Max_GameObjects> tiles;
+    std::size_t count = 0;
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        const CXGameObject* pObject = Get_GameObject(id);
+        if (pObject != nullptr && Is_Grouped_Unit_Of(*pObject, player, group)) tiles[count++] = pObject->m_Tile;
+    }
+    return CXTileList(tiles.begin(), tiles.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 CXList<int> CXGameHandler::Get_List_By_Battlegroup_ID___ExistID(POID player) const {
@@ -233,35 +248,40 @@ CXList<int> CXGameHandler::Get_List_By_Battlegroup_ID___ExistID(POID player) con
 }
 
 CXList<int> CXGameHandler::Get_GameZone_Index_List_By_Poid(POID player) const {
-    const CXList<GOID> buildings = Get_BuildingList(player);
-    CXList<int> provinces;
-    provinces.reserve(buildings.size());
-    for (const GOID id : buildings) {
+    if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return {};
+    std::array<int, C_Max_GameObjects> provinces;
+    std::size_t count = 0;
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        const CXGameObject* pObject = Get_GameObject(id);
+        if (pObject == nullptr || !Is_Building(*pObject) || !Is_Own(*pObject, player)) continue;
         int province = C_No_GameZone;
-        Tile_Province(*this, Get_GameObject(id)->m_Tile, province);
-        provinces.push_back(province);
+        Tile_Province(*this, pObject->m_Tile, province);
+        provinces[count++] = province;
     }
-    return provinces;
+    return CXList<int>(provinces.begin(), provinces.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 // ---- Settlements by guard and enemies ----
 
 CXList<GOID> CXGameHandler::Get_All_Enemy_UnitList(POID player, bool onlyWeak, int maxHealthPoints) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return {};
+    const SXEnemyTable enemy(*this, player);
     return Collect_GameObjects(*this, [&](const CXGameObject& o) {
-        return Is_Unit(o) && Is_Enemy(*this, o, player) && (!onlyWeak || o.m_HealthPoints <= maxHealthPoints);
+        return Is_Unit(o) && enemy(o) && (!onlyWeak || o.m_HealthPoints <= maxHealthPoints);
     });
 }
 
 CXList<GOID> CXGameHandler::Get_All_Enemy_BuildingList(POID player) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return {};
-    return Collect_GameObjects(*this, [&](const CXGameObject& o) { return Is_Building(o) && Is_Enemy(*this, o, player); });
+    const SXEnemyTable enemy(*this, player);
+    return Collect_GameObjects(*this, [&](const CXGameObject& o) { return Is_Building(o) && enemy(o); });
 }
 
 CXList<GOID> CXGameHandler::Get_All_Enemy_Unguarded_BuildingList(POID player) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return {};
+    const SXEnemyTable enemy(*this, player);
     return Collect_GameObjects(*this, [&](const CXGameObject& o) {
-        return Is_Building(o) && Is_Enemy(*this, o, player) && !Is_GameUnit_Present_At_Tile(o.m_Tile);
+        return Is_Building(o) && enemy(o) && !Is_GameUnit_Present_At_Tile(o.m_Tile);
     });
 }
 
@@ -301,9 +321,10 @@ CXList<GOID> CXGameHandler::Get_UnitList_In_GameZone_By_Poid(POID player, int pr
 
 CXList<GOID> CXGameHandler::Get_Enemy_UnitList_In_GameZone_By_Poid(POID player, int province) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return {};
+    const SXEnemyTable enemy(*this, player);
     return Collect_GameObjects(*this, [&](const CXGameObject& o) {
         int zone = 0;
-        return Is_Unit(o) && Is_Enemy(*this, o, player) && Tile_Province(*this, o.m_Tile, zone) && zone == province;
+        return Is_Unit(o) && enemy(o) && Tile_Province(*this, o.m_Tile, zone) && zone == province;
     });
 }
 
@@ -332,17 +353,21 @@ CXList<GOID> CXGameHandler::Get_UnitList_All_In_Vision(POID player) const {
 }
 
 CXTileList CXGameHandler::Get_TileList_UnitUnknownVisibility(POID player, const CXTileList& tiles, float factor) const {
-    SXUnknownUnitTiles found;
-    if (!Unknown_Unit_Tiles(*this, player, tiles, factor, found)) return {};
-    return CXTileList(found.tiles.begin(), found.tiles.begin() + found.count);
+    SXObjectFlags units;
+    CXTileList found;
+    if (!Find_Unknown_Units(*this, player, tiles, factor, units)) return found;
+    found.reserve(units.count());
+    Add_Unit_Tiles_Once(*this, units, found);
+    return found;
 }
 
 bool CXGameHandler::Get_TileList_UnitUnknownVisibility(POID player, const CXTileList& tiles, float factor,
                                                        CXTileList& out) const {
-    SXUnknownUnitTiles found;
-    const bool done = Unknown_Unit_Tiles(*this, player, tiles, factor, found);
-    out.assign(found.tiles.begin(), found.tiles.begin() + found.count);
-    return done;
+    out.clear();
+    SXObjectFlags units;
+    if (!Find_Unknown_Units(*this, player, tiles, factor, units)) return false;
+    Add_Unit_Tiles_Once(*this, units, out);
+    return true;
 }
 
 // ---- Neighbourhood of a tile or object ----
@@ -462,10 +487,12 @@ CXList<GOID> CXGameHandler::UnitID_List__Remove_UnitTypes(const CXList<GOID>& un
 CXList<GOID> CXGameHandler::UnitID_List__Get_By_BG_ID(const CXList<GOID>& units, int group) const {
     CXList<GOID> kept;
     if (!Is_Ready_To_Use()) return kept;
+    kept.reserve(units.size());
     for (const GOID id : units) {
         const CXGameObject* pUnit = Get_GameObject(id);
-        if (pUnit == nullptr || !Is_Unit(*pUnit)) continue;
-        if (As_Unit(*pUnit).m_bgInGroup && As_Unit(*pUnit).m_bgID == group) kept.push_back(id);
+        if (pUnit != nullptr && Is_Unit(*pUnit) && As_Unit(*pUnit).m_bgInGroup && As_Unit(*pUnit).m_bgID == group) {
+            kept.push_back(id);
+        }
     }
     return kept;
 }
@@ -503,8 +530,9 @@ SXPlayerUnitsInfo CXGameHandler::Get_PlayerUnitsInfo_Excluding_Garrisons(POID pl
 SXPlayerUnitsInfo CXGameHandler::Get_All_Enemy_PlayerUnitsInfo_Excluding_Garrisons(POID player,
                                                                                     bool withoutPenalised) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return {};
+    const SXEnemyTable enemy(*this, player);
     return Field_Army_Info(*this, [&](const CXGameObject& o) {
-        return Is_Enemy(*this, o, player) && !(withoutPenalised && Is_DeclareWarPenalty_Active(o.m_Owner));
+        return enemy(o) && !(withoutPenalised && Is_DeclareWarPenalty_Active(o.m_Owner));
     });
 }
 

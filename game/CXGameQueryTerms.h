@@ -27,6 +27,22 @@ inline bool Is_Enemy(const CXGameHandler& game, const CXGameObject& object, POID
     return game.Get_DiplomacyHandler().Is_At_War(object.m_Owner, player);
 }
 
+// The same, asked of diplomacy once for all eight players, for queries over many objects.
+class SXEnemyTable {
+public:
+    SXEnemyTable(const CXGameHandler& game, POID player) {
+        for (POID other = 0; other < C_Max_Players; ++other) {
+            m_AtWar[static_cast<std::size_t>(other)] = game.Get_DiplomacyHandler().Is_At_War(other, player);
+        }
+    }
+    bool operator()(const CXGameObject& object) const {
+        return Is_Valid_POID(object.m_Owner) && m_AtWar[static_cast<std::size_t>(object.m_Owner)];
+    }
+
+private:
+    std::array<bool, C_Max_Players> m_AtWar{};
+};
+
 // The unit the tile lookup holds for the tile; null when none.
 inline const CXGameObject* Unit_At(const CXGameHandler& game, const CXRowCol& tile) {
     if (!game.Is_GameUnit_Present_At_Tile(tile)) return nullptr;
