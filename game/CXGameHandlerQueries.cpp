@@ -3,7 +3,6 @@
 // table or the tiles around one tile; only a returned list allocates.
 #include <algorithm>
 #include <bitset>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
