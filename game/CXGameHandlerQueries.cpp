@@ -530,9 +530,13 @@ SXPlayerUnitsInfo CXGameHandler::Get_All_Enemy_PlayerUnitsInfo_Excluding_Garriso
                                                                                     bool withoutPenalised) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return {};
     const SXEnemyTable enemy(*this, player);
-    return Field_Army_Info(*this, [&](const CXGameObject& o) {
-        return enemy(o) && !(withoutPenalised && Is_DeclareWarPenalty_Active(o.m_Owner));
-    });
+    std::array<bool, C_Max_Players> penalised{};
+    for (POID other = 0; other < C_Max_Players; ++other) {
+        penalised[static_cast<std::size_t>(other)] = withoutPenalised && Is_DeclareWarPenalty_Active(other);
+    }
+    // An enemy's owner is a player 0..7.
+    return Field_Army_Info(
+        *this, [&](const CXGameObject& o) { return enemy(o) && !penalised[static_cast<std::size_t>(o.m_Owner)]; });
 }
 
 }  // namespace qv
