@@ -361,9 +361,11 @@ CXTileList CXGPathfindHandler::F1__Get_Attackable_Tiles(GOID object, CXID map) c
         pMap->Get_Surrounding_Tiles(pObject->m_Tile, 1, candidates);
     } else if (pObject->m_Kind == E_GAMEOBJECT_KIND___UNIT) {
         const CXGameUnitType* pType = pTypes->Get_GameUnitType_Pointer_By_ID(pObject->m_TypeID);
-        if (pType == nullptr || pType->m_AttackRange < 1 || pType->m_AttackRange > 4) return CXTileList();
-        // The vision shapes of that range; mountain shadows come with the vision rules.
-        pMap->Get_Surrounding_Tiles(pObject->m_Tile, pType->m_AttackRange, candidates);
+        // The vision shape of that range: mountains hide what lies behind them from a shot too.
+        if (pType == nullptr ||
+            !m_pGame->Get_VisionHandler().Get_GameObject_Vision(pObject->m_Tile, pType->m_AttackRange, candidates)) {
+            return CXTileList();
+        }
     }
     CXTileList tiles;
     tiles.reserve(static_cast<std::size_t>(candidates.Get_Numof_Tiles()));

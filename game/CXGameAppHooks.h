@@ -42,6 +42,12 @@ public:
     virtual bool Update_GameObject_All_GFXItem(GOID /*object*/, CXID /*mapNode*/) { return false; }
     // A unit of the human player killed its opponent in battle: the game services are told.
     virtual void Event__Enemy_Unit_Killed() {}
+    // A settlement (or an object handed to the conquest) has just passed to newOwner; diplomacy
+    // has not yet heard of it. The application keeps its stored provinces, maps and borders in
+    // step and ends a player left without settlements.
+    virtual void Event__Building_Conquered(POID /*newOwner*/, POID /*oldOwner*/) {}
+    // The map node's camera position; (0, 0) by default, as for a map without a renderer.
+    virtual CXPoint Get_Map_Camera_Position(CXID /*mapNode*/) const { return CXPoint(0.0f, 0.0f); }
     // Walks an object's sprite to a neighbouring tile and moves it there through the rules;
     // false by default, and the rules then move the object themselves without the walk.
     virtual bool Move_GameObject(GOID /*object*/, const CXRowCol& /*tile*/, E_UNITMOVE_TYPE /*type*/,

@@ -335,6 +335,7 @@ bool CXGameHandler::Release_GameObject(GOID id) {
         m_pAppHooks->Release_All_GFXItem_In_List(visuals);
     }
     if (pSlot->m_Kind == E_GAMEOBJECT_KIND___UNIT) ++m_UnitsReleased;
+    if (pSlot->m_Kind == E_GAMEOBJECT_KIND___BUILDING) ++m_BuildingsReleased;
     pSlot->Release();
     pSlot.reset();
     m_VisionHandler.Update_Player_Vision(owner);

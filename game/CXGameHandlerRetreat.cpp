@@ -6,6 +6,7 @@
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectType.h"
+#include "game/CXGameQueryTerms.h"
 #include "game/CXGameUnit.h"
 #include "worldmap/CXWorldmapNode.h"
 
@@ -47,14 +48,11 @@ bool CXGameHandler::Is_Retreat_Damage_Rule_Met(int healthPercent, int taken, int
 
 bool CXGameHandler::Is_Enemy_GameUnit_Close_By(const CXRowCol& tile, int steps, POID player,
                                                bool ignoreInSettlements) const {
-    const CXWorldmapNode* pNode = Get_Worldmap_Node();
-    if (!Is_Ready_To_Use() || pNode == nullptr) return false;
-    for (const CXRowCol& near : pNode->Get_Surrounding_Tiles(tile, steps)) {
-        if (!Is_Enemy_GameUnit_Present_At_Tile(near, player)) continue;
-        if (ignoreInSettlements && Is_Enemy_GameBuilding_Present_At_Tile(near, player)) continue;
-        return true;
-    }
-    return false;
+    if (!Is_Ready_To_Use()) return false;
+    return game_query::Any_Tile_Within(*this, tile, steps, [&](const CXRowCol& near) {
+        return Is_Enemy_GameUnit_Present_At_Tile(near, player) &&
+               !(ignoreInSettlements && Is_Enemy_GameBuilding_Present_At_Tile(near, player));
+    });
 }
 
 bool CXGameHandler::Is_Enemy_GameUnit_Close_By(GOID unit, int steps, bool ignoreInSettlements) const {
