@@ -3,7 +3,7 @@
 // battle-group fields, and the facing.
 #include <cstdint>
 
-#include "ai/CXaiUnitTask.h"
+#include "game/CXaiUnitTask.h"
 #include "game/CXGameObject.h"
 
 namespace qv {

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/CXInternalRoot.h"
 #include "engine/media/CXMediaLayer.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectTypeHandler.h"

@@ -51,3 +51,10 @@ endforeach()
 add_test(NAME ironvaunt_headless_run
   COMMAND ironvaunt --headless --frames 5 --writable ${PROJECT_BINARY_DIR}/test_tmp/ironvaunt_headless_run)
 set_tests_properties(ironvaunt_headless_run PROPERTIES ENVIRONMENT "${QV_TEST_ENV}")
+
+# The rules reach nothing of the roots, the application, the drawing or the platform; the
+# second test proves the check fails on such an include.
+add_test(NAME game_include_check
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-game-includes ${PROJECT_SOURCE_DIR})
+add_test(NAME game_include_check_cases
+  COMMAND bash ${TESTS_ROOT}/scripts/check_game_includes_test.sh)

@@ -1,6 +1,7 @@
 #include "engine/core/CXInternalRoot.h"
 
 #include "engine/core/CXApplication.h"
+#include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXLogFormat.h"
 #include "game/CXGameRoot.h"
 #include "platform/AppGUILayer.h"
@@ -106,6 +107,7 @@ bool CXInternalRoot::Setup() {
     m_Ready = true;
     Write_Log("Success - Setup InternalRoot\n\n");
     Setup_GameRoot();
+    root.Connect_Game_Systems();
     if (pZorvekAppGlobal != nullptr) pZorvekAppGlobal->Initialize();
     return true;
 }

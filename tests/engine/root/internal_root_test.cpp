@@ -89,6 +89,14 @@ TEST_F(InternalRootTest, SetupWritesTheHandlerBlockThenTheRootLinesAndStartsTheA
     for (const SHandlerAccess& handler : Handlers()) EXPECT_TRUE(handler.ready());
 }
 
+// The application finds the game systems connected when it initialises them.
+TEST_F(InternalRootTest, SetupConnectsTheGameSystemsBeforeTheApplication) {
+    const qv::CXGameObjectTypeHandler* pTypesAtInitialize = nullptr;
+    app.onInitialize = [&] { pTypesAtInitialize = qv::root.GameHandler.Get_GameObjectTypeHandler(); };
+    ASSERT_TRUE(rootInternal.Setup());
+    EXPECT_EQ(pTypesAtInitialize, &qv::root.GameObjectTypeHandler);
+}
+
 TEST_F(InternalRootTest, SecondSetupIsRefusedAndWritesNothing) {
     ASSERT_TRUE(rootInternal.Setup());
     std::vector<std::string> before;
