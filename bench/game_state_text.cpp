@@ -16,7 +16,7 @@
 #include "game/CXGameUnit.h"
 #include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 #include "bench/support/single_map_hooks.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "game/CPathFindReturnData.h"
 #include "game/CXGameIDHandler.h"
 #include "stage/ref.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace stage {
 class DrawNode;

@@ -26,7 +26,7 @@
 #include "game/QVGamestateRecords.h"
 #include "game/SGameUnit_ScnTrans_Data.h"
 #include "game/SXBattleData.h"
-#include "worldmap/CXwmDirection.h"
+#include "worldmap/QVHexDirections.h"
 
 namespace qv {
 

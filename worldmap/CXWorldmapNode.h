@@ -15,7 +15,7 @@
 #include "engine/core/CXScreenScene.h"
 #include "engine/core/CXString.h"
 #include "worldmap/CXTileListFixed.h"
-#include "worldmap/CXwmDirection.h"
+#include "worldmap/QVHexDirections.h"
 #include "worldmap/CXwmTile.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 
 #include "engine/core/CXApplication.h"
 #include "engine/core/CXExternalRoot.h"
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 #include "game/CXGameRoot.h"
 #include "platform/AppGUILayer.h"
 #include "platform/AppGameLayer.h"

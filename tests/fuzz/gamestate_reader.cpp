@@ -15,7 +15,7 @@
 #include "game/CXGameRoot.h"
 #include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "worldmap/CXTileArea.h"
-#include "worldmap/CXwmDirection.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVHexDirections.h"
+#include "worldmap/QVGridLimits.h"
 #include "worldmap/CXwmTile.h"
 #include "tests/worldmap/worldmap_test_support.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/CXEngineLog.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 #include "game/CXGameRoot.h"
 #include "stage/node.h"
 #include "tests/engine/root/root_test_support.h"

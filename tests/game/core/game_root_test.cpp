@@ -4,7 +4,7 @@
 
 #include "game/CXGErrorCorrectHandler.h"
 #include "game/CXGameRoot.h"
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 #include "stage/files.h"
 #include "tests/game/core/game_log_fixture.h"
 #include "tests/support/test_support.h"
