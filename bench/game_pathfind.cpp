@@ -5,19 +5,13 @@
 
 #include <filesystem>
 
-#include "game/CXAppDefineProvider.h"
 #include "game/CXGPathfindHandler.h"
-#include "game/CXGameAppHooks.h"
 #include "game/CXGameHandler.h"
-#include "game/CXGameObjectTypeHandler.h"
-#include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
 #include "platform/AppGameLayer.h"
-#include "stage/files.h"
 #include "stage/ref.h"
-#include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
-#include "bench/support/single_map_hooks.h"
+#include "tests/support/headless_game.h"
 
 using bench_support::g_Allocations;
 
@@ -29,29 +23,29 @@ constexpr qv::CXID kMapNode = 1;
 constexpr int kUnits = 60;
 constexpr qv::GOID kMover = 0;
 
-using BenchHooks = bench_support::SingleMapHooks;
+// Forest and hill patches, river lines with a few roads, some mountains.
+qv::CXwmTile Tile_At(const CXRowCol& at) {
+    const int r = at.row;
+    const int c = at.col;
+    qv::CXwmTile tile;
+    tile.m_Data.Set_Land(true);
+    const int v = (r * 31 + c * 17) % 23;
+    tile.m_Data.Set_Forrest(v == 1 || v == 2);
+    tile.m_Data.Set_Hill(v == 3);
+    tile.m_Data.Set_Mountain(v == 4 && c % 9 != 0);
+    tile.m_Data.Set_River(c % 20 == 10);
+    tile.m_Data.Set_Road(c % 20 == 10 && r % 8 == 0);
+    return tile;
+}
 
-// Forest and hill patches, river lines with a few roads, some mountains; built once.
+// Built once; the pathfinder's debug node needs the map layer.
 struct PathGame {
-    PathGame() : hooks(map, kMapNode) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_pathfind";
-        std::filesystem::create_directories(folder);
-        stage::files().set_writable_path(folder.string() + "/");
-        qv::rootGame.Setup();
-        layer.reset(stage::make<AppGameLayer>());
+    PathGame()
+        : layer(stage::make<AppGameLayer>()),
+          world({.folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_pathfind",
+                 .tileAt = Tile_At,
+                 .mapNode = kMapNode}) {
         pAppGameLayer = layer.get();
-        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) map.Set_Tile(r, c, Tile_At(r, c));
-        }
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
         for (qv::POID p = 0; p < 3; ++p) game.Create_GamePlayer("P", true, p);
         game.Create_GameObject_Unit(0, CXRowCol(22, 5), 0, true, kMover);
         for (int i = 1; i < kUnits; ++i) {
@@ -62,24 +56,9 @@ struct PathGame {
         path.Initialize();
     }
 
-    static qv::CXwmTile Tile_At(int r, int c) {
-        qv::CXwmTile tile;
-        tile.m_Data.Set_Land(true);
-        const int v = (r * 31 + c * 17) % 23;
-        tile.m_Data.Set_Forrest(v == 1 || v == 2);
-        tile.m_Data.Set_Hill(v == 3);
-        tile.m_Data.Set_Mountain(v == 4 && c % 9 != 0);
-        tile.m_Data.Set_River(c % 20 == 10);
-        tile.m_Data.Set_Road(c % 20 == 10 && r % 8 == 0);
-        return tile;
-    }
-
     stage::Ref<AppGameLayer> layer;
-    qv::CXWorldmapHexa2D map;
-    BenchHooks hooks;
-    qv::CXAppDefineProvider provider;
-    qv::CXGameObjectTypeHandler types;
-    qv::CXGameHandler game;
+    qv_test::HeadlessGame world;
+    qv::CXGameHandler& game = world.game;
     qv::CXGPathfindHandler path;
 };
 

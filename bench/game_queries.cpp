@@ -6,19 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
-#include "game/CXAppDefineProvider.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectTypeHandler.h"
-#include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
-#include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
-#include "bench/support/single_map_hooks.h"
+#include "tests/support/headless_game.h"
 
 using bench_support::g_Allocations;
 
@@ -37,21 +35,25 @@ constexpr POID kBusyPlayer = 0;  // owns 60 objects
 constexpr int kBusyPlayerBuildings = 20;
 constexpr int kProvinceCols = 8;  // provinces of 10 x 8 tiles: 7 x 10 of them
 
+// One tile in six a mountain (never on a settlement's row), drawn in row order from a fixed seed.
+qv_test::TileRule Mountains() {
+    auto random = std::make_shared<std::mt19937>(11u);
+    return [random](const CXRowCol& at) {
+        std::bernoulli_distribution mountain(1.0 / 6.0);
+        qv::CXwmTile tile;
+        tile.m_Data.Set_Land(true);
+        tile.m_Data.Set_Mountain(mountain(*random) && (at.row % 6 != 3));
+        return tile;
+    };
+}
+
 // Built once; it lives until the process ends.
 struct FullGame {
-    FullGame() : hooks(map, kMapNode, 0) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_queries";
-        std::filesystem::create_directories(folder);
-        stage::files().set_writable_path(folder.string() + "/");
-        qv::rootGame.Setup();
-        Build_Map();
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
+    FullGame()
+        : world({.folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_queries",
+                 .tileAt = Mountains(),
+                 .mapNode = kMapNode,
+                 .human = 0}) {
         for (POID p = 0; p < kPlayers; ++p) game.Create_GamePlayer("P", true, p)->m_IsAlive = true;
         game.Get_GamePlayer(0)->m_IsHuman = true;
         game.Get_DiplomacyHandler().Reset(qv::E_DIPLOMACY_STATUS___WAR);
@@ -81,25 +83,10 @@ struct FullGame {
         }
         // One slot stays free for the build benchmark.
         game.Release_GameObject(qv::C_Max_GameObjects - 1);
-        Load_Provinces(folder);
+        Load_Provinces(world.Folder());
         game.Get_VisionHandler().Set_Vision_Player(0, true);
         for (POID p = 0; p < kPlayers; ++p) game.Get_VisionHandler().Update_Player_Vision(p);
         game.Get_GamePlayer(1)->m_Gold = 1000000;
-    }
-
-    void Build_Map() {
-        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        std::mt19937 random(11u);
-        std::bernoulli_distribution mountain(1.0 / 6.0);
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) {
-                qv::CXwmTile tile;
-                tile.m_Data.Set_Land(true);
-                tile.m_Data.Set_Mountain(mountain(random) && (r % 6 != 3));
-                map.Set_Tile(r, c, tile);
-            }
-        }
     }
 
     void Load_Provinces(const std::filesystem::path& folder) {
@@ -115,11 +102,8 @@ struct FullGame {
         game.Get_GameZoneHandler().Update_GameZone_Player_Owner_All();
     }
 
-    qv::CXWorldmapHexa2D map;
-    bench_support::SingleMapHooks hooks;
-    qv::CXAppDefineProvider provider;
-    qv::CXGameObjectTypeHandler types;
-    CXGameHandler game;
+    qv_test::HeadlessGame world;
+    CXGameHandler& game = world.game;
 };
 
 FullGame& Full_Game() {

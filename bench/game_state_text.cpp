@@ -6,60 +6,27 @@
 #include <filesystem>
 #include <string>
 
-#include "ai/CXaiSUB_Diplomacy.h"
-#include "game/CXAppDefineProvider.h"
-#include "game/CXGameAppHooks.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
-#include "game/CXGameObjectTypeHandler.h"
-#include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
-#include "stage/files.h"
-#include "worldmap/CXWorldmapHexa2D.h"
-#include "worldmap/CXwmGridLimits.h"
-#include "bench/support/single_map_hooks.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 
 using qv::CXRowCol;
 
-constexpr qv::CXID kMapNode = 1;
 constexpr int kPlayers = 6;
 constexpr int kUnits = 240;
 constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
 constexpr const char* kMapName = "worldmap_c1_s1.mpx";
 
-using BenchHooks = bench_support::SingleMapHooks;
-
 // A full game, built once; it lives until the process ends.
 struct FullGame {
-    FullGame() : hooks(map, kMapNode) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_state_text";
-        std::filesystem::create_directories(folder);
-        stage::files().set_writable_path(folder.string() + "/");
-        qv::rootGame.Setup();
-        Build_Map();
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        ai.Initialize();
-        qv::Connect_aiSUB_Diplomacy(&ai);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
+    FullGame()
+        : world({.folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_state_text",
+                 .diplomacyModule = true}) {
         Build_Game();
         text = game.Put_Current_GamestateData_Into_String(kMapName, game.Get_Turn()).Get_Std_String();
-    }
-
-    void Build_Map() {
-        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        qv::CXwmTile land;
-        land.m_Data.Set_Land(true);
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) map.Set_Tile(r, c, land);
-        }
     }
 
     void Build_Game() {
@@ -85,12 +52,8 @@ struct FullGame {
         }
     }
 
-    qv::CXWorldmapHexa2D map;
-    BenchHooks hooks;
-    qv::CXAppDefineProvider provider;
-    qv::CXGameObjectTypeHandler types;
-    qv::CXaiSUB_Diplomacy ai;
-    qv::CXGameHandler game;
+    qv_test::HeadlessGame world;
+    qv::CXGameHandler& game = world.game;
     std::string text;
 };
 

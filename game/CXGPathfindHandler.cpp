@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/CXExternalRoot.h"
-#include "engine/core/CXInternalRoot.h"
+#include "engine/core/CXEngineLog.h"
 #include "engine/media/CXMediaLayer.h"
 #include "game/CXGameAppHooks.h"
 #include "game/CXGameBuilding.h"
@@ -61,7 +60,6 @@ bool CXGPathfindHandler::Initialize() {
         return false;
     }
     m_pDebugNode.reset(pNode);
-    if (m_pGame == nullptr) m_pGame = &root.GameHandler;
     rootGame.Write_Log("Success - APP - CXGPathfindHandler::Initialize()\n\n");
     return true;
 }
@@ -519,7 +517,7 @@ CXTileList CXGPathfindHandler::F3__Build__From_Movable_Tiles_And_F2(GOID unit, c
 // ---- Debug aids ----
 
 void CXGPathfindHandler::Test_Write() const {
-    if (!Is_Ready_To_Use() || !rootInternal.m_ExtendedLogging) return;
+    if (!Is_Ready_To_Use() || !Is_Extended_Logging_On()) return;
     for (const SWMTileMovePathNode& node : m_Nodes) {
         CXString line;
         const int hasParent = node.m_HasParent != 0 ? 1 : 0;
@@ -531,12 +529,12 @@ void CXGPathfindHandler::Test_Write() const {
         line += ",";
         line += node.m_Distance;
         line += ",\n";
-        rootInternal.Write_Log_Test(line);
+        Write_Log_Test(line);
     }
 }
 
 void CXGPathfindHandler::Test_Mark_Nodes() const {
-    if (!Is_Ready_To_Use() || !rootInternal.m_ExtendedLogging || !m_pDebugNode || m_pMap == nullptr) return;
+    if (!Is_Ready_To_Use() || !Is_Extended_Logging_On() || !m_pDebugNode || m_pMap == nullptr) return;
     for (const SWMTileMovePathNode& node : m_Nodes) {
         const CXPoint centre = m_pMap->Get_Tile_Mid_Position_LUP(Tile_Of(node));
         const stage::Color4F colour = node.m_Open != 0 ? stage::Color4F{0, 1, 0, 1} : stage::Color4F{1, 0, 0, 1};

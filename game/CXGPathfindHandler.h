@@ -14,7 +14,7 @@
 #include "game/CPathFindReturnData.h"
 #include "game/CXGameIDHandler.h"
 #include "stage/ref.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace stage {
 class DrawNode;
@@ -62,7 +62,7 @@ public:
     CXGPathfindHandler& operator=(const CXGPathfindHandler&) = delete;
 
     // The rules it reads (objects, tile lookup, diplomacy, types and map nodes through the
-    // game handler's hooks). Without one, Initialize takes the game root's.
+    // game handler's hooks). Without one every search answers empty.
     void Set_GameHandler(const CXGameHandler* pGame) { m_pGame = pGame; }
 
     // Needs the map layer; writes its line to the game log.

@@ -28,7 +28,7 @@
 #include "game/SGameUnit_ScnTrans_Data.h"
 #include "game/SXBattleData.h"
 #include "game/SXPlayerUnitsInfo.h"
-#include "worldmap/CXwmDirection.h"
+#include "worldmap/QVHexDirections.h"
 
 namespace qv {
 
@@ -36,6 +36,7 @@ class CXGameAppHooks;
 class CXDifficultyHandler;
 class CXGameBuilding;
 class CXGameObjectTypeHandler;
+class CXGPathfindHandler;
 class CXGameUnitType;
 class CXGameScriptDataSource;
 class CXWorldmapNode;
@@ -95,8 +96,10 @@ public:
     void Set_AppHooks(CXGameAppHooks* pHooks) { m_pAppHooks = pHooks; }
     void Set_GameObjectTypeHandler(const CXGameObjectTypeHandler* pTypes) { m_pTypes = pTypes; }
     void Set_ScriptDataSource(const CXGameScriptDataSource* pScriptData) { m_pScriptData = pScriptData; }
-    // The battle's difficulty levels; the engine root's handler when none is set.
+    // The battle's difficulty levels; without them no battle is forecast.
     void Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) { m_pDifficulty = pDifficulty; }
+    // The retreat's panic mode searches the movable tiles with it; without one it finds none.
+    void Set_PathfindHandler(CXGPathfindHandler* pPathfind) { m_pPathfind = pPathfind; }
     CXGameAppHooks* Get_AppHooks() const { return m_pAppHooks; }
     const CXGameObjectTypeHandler* Get_GameObjectTypeHandler() const { return m_pTypes; }
 
@@ -528,6 +531,7 @@ private:
     const CXGameObjectTypeHandler* m_pTypes = nullptr;
     const CXGameScriptDataSource* m_pScriptData = nullptr;
     const CXDifficultyHandler* m_pDifficulty = nullptr;
+    CXGPathfindHandler* m_pPathfind = nullptr;
 };
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 #include "game/CXGameScriptDataSource.h"
 #include "game/CXGameUnit.h"
 #include "worldmap/CXWorldmapNode.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace qv {
 

@@ -1,6 +1,5 @@
 #include <array>
 
-#include "engine/core/CXExternalRoot.h"
 #include "game/CXGPathfindHandler.h"
 #include "game/CXGameAppHooks.h"
 #include "game/CXGameBuilding.h"
@@ -92,11 +91,11 @@ bool CXGameHandler::Get_AutoRetreat_Tile(GOID unit, GOID enemy, CXRowCol& tile) 
 bool CXGameHandler::Get_AutoRetreat_Tile__PanicMode(GOID unit, GOID /*enemy*/, CXRowCol& tile) const {
     const CXGameObject* pUnit = Get_GameObject(unit);
     const CXWorldmapNode* pNode = Get_Worldmap_Node();
-    if (!Is_Ready_To_Use() || pUnit == nullptr || pNode == nullptr) return false;
+    if (!Is_Ready_To_Use() || pUnit == nullptr || pNode == nullptr || m_pPathfind == nullptr) return false;
     const POID owner = pUnit->m_Owner;
     // By the nearest enemy: none within 3, within 2, within 1 step.
     std::array<CXTileList, 3> lists;
-    for (const CXRowCol& c : root.PathfindHandler.F1__Get_Movable_Tiles(unit, m_MapNodeID)) {
+    for (const CXRowCol& c : m_pPathfind->F1__Get_Movable_Tiles(unit, m_MapNodeID)) {
         for (int steps = 3; steps >= 1; --steps) {
             if (!Is_Enemy_GameUnit_Close_By(c, steps, owner, true)) {
                 lists[static_cast<std::size_t>(3 - steps)].push_back(c);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 
 namespace qv {
 

@@ -1,6 +1,5 @@
 #include "game/CXScriptDataHandler.h"
 
-#include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXFileHandler.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
@@ -22,8 +21,7 @@ bool CXScriptDataHandler::Initialize() {
     if (!Enter_Ready()) return false;
     m_DataRead = false;
     m_FileName = CXString();
-    if (m_pGame == nullptr) m_pGame = &root.GameHandler;
-    m_pGame->Set_ScriptDataSource(this);
+    if (m_pGame != nullptr) m_pGame->Set_ScriptDataSource(this);
     rootGame.Write_Log("Success - APP - CXScriptDataHandler::Initialize()\n\n");
     return true;
 }

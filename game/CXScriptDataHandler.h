@@ -28,7 +28,7 @@ public:
 
     CXScriptDataHandler() = default;
 
-    // The settlements the records colour; without one, Initialize takes the game root's.
+    // The settlements the records colour; Initialize hands it this handler as its script data.
     void Set_GameHandler(CXGameHandler* pGame) { m_pGame = pGame; }
 
     // Also registers itself as the game handler's script data. Each writes its line to the

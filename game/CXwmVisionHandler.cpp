@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/core/CXInternalRoot.h"
 #include "engine/media/CXMediaLayer.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectTypeHandler.h"

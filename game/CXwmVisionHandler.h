@@ -16,7 +16,7 @@
 #include "stage/ref.h"
 #include "worldmap/CXTileArea.h"
 #include "worldmap/CXTileListFixed.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace stage {
 class Layer;

@@ -5,13 +5,7 @@
 // follows it, so every change of scale pivots about the centred point.
 #include "stage/draw_node.h"
 #include "stage/scene.h"
-
-namespace qv {
-
-// The direction of one frame's zoom step of a held key.
-enum E_CAMERA_ZOOM_DIR : int { E_CAMERA_ZOOM_IN = 0, E_CAMERA_ZOOM_OUT = 1 };
-
-}  // namespace qv
+#include "worldmap/CXwmCameraZoomDir.h"
 
 class AppGameLayer : public stage::Layer {
 public:

@@ -1,5 +1,7 @@
 #include "worldmap/CXWorldmap2DRendererBase.h"
 
+#include "platform/AppGameLayer.h"
+
 namespace qv {
 namespace {
 

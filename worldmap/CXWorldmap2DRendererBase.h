@@ -4,7 +4,7 @@
 // stated default) while the map layer does not exist. The drawing of the map
 // belongs to the concrete renderers.
 #include "engine/core/CXGeometry.h"
-#include "platform/AppGameLayer.h"
+#include "worldmap/CXwmCameraZoomDir.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "platform/AppGameLayer.h"
 #include "stage/frame_driver.h"
 #include "worldmap/CXWorldmap2DRendererBase.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace qv {
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/core/CXScreenScene.h"
 #include "engine/core/CXString.h"
 #include "worldmap/CXTileListFixed.h"
-#include "worldmap/CXwmDirection.h"
 #include "worldmap/CXwmTile.h"
+#include "worldmap/QVHexDirections.h"
 
 namespace qv {
 

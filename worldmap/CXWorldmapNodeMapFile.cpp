@@ -5,8 +5,8 @@
 #include "engine/core/CXFileHandler.h"
 #include "stage/files.h"
 #include "worldmap/CXWorldmapNode.h"
-#include "worldmap/CXwmGridLimits.h"
-#include "worldmap/CXwmMapFile.h"
+#include "worldmap/QVGridLimits.h"
+#include "worldmap/QVMapFile.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,8 @@
 #include "engine/core/CXInternalRoot.h"
 
 #include "engine/core/CXApplication.h"
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/CXExternalRoot.h"
+#include "engine/core/QVLogFormat.h"
 #include "game/CXGameRoot.h"
 #include "platform/AppGUILayer.h"
 #include "platform/AppGameLayer.h"
@@ -106,6 +107,7 @@ bool CXInternalRoot::Setup() {
     m_Ready = true;
     Write_Log("Success - Setup InternalRoot\n\n");
     Setup_GameRoot();
+    root.Connect_Game_Systems();
     if (pZorvekAppGlobal != nullptr) pZorvekAppGlobal->Initialize();
     return true;
 }

@@ -1,4 +1,4 @@
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 
 #include <string>
 
