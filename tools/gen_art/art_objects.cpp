@@ -323,7 +323,7 @@ void Paint_Move_Icons(Sheet& sheet, const qv::CXRectList& cells) {
             cairo_line_to(cr, w * 0.55, h * 0.62);
             cairo_line_to(cr, w * 0.15, h * 0.62);
             cairo_close_path(cr);
-            Fill_Outlined(cr, pal::white, 1.5, Rgb{120, 120, 120});
+            Fill_Outlined(cr, pal::white, 1.0, Rgb{190, 190, 190});
         }
         sheet.end_cell();
     }

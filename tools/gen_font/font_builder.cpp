@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -67,12 +68,17 @@ void Make_Ring(Raster& r, int outline) {
     }
 }
 
-bool Render(FT_Face face, int code, int outline, Raster& r) {
-    if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return false;
+// Strokes thickened by a fraction of a pixel so that small sizes keep a white
+// core inside their ring.
+bool Render(FT_Face face, int code, int outline, int pixelSize, Raster& r) {
+    if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_TARGET_NORMAL) != 0) return false;
     const FT_GlyphSlot slot = face->glyph;
+    const FT_Pos embolden = pixelSize < 16 ? 40 : 24;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Embolden(&slot->outline, embolden);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
     const FT_Bitmap& bitmap = slot->bitmap;
     r.code = code;
-    r.advance = static_cast<int>(slot->advance.x >> 6);
+    r.advance = static_cast<int>((slot->advance.x + embolden) >> 6);
     const int pad = outline;
     r.width = static_cast<int>(bitmap.width) + 2 * pad;
     r.height = static_cast<int>(bitmap.rows) + 2 * pad;
@@ -131,7 +137,7 @@ bool build_font(const FontOptions& options, BuiltFont& out, std::string& error) 
     std::vector<Raster> rasters;
     for (int code = kFirstCode; code <= kLastCode; ++code) {
         Raster r;
-        if (!Render(rawFace, code, options.outline, r)) {
+        if (!Render(rawFace, code, options.outline, out.pixel_size, r)) {
             error = "the face has no glyph " + std::to_string(code);
             return false;
         }
@@ -170,9 +176,10 @@ bool build_font(const FontOptions& options, BuiltFont& out, std::string& error) 
         cell.y = places[i].second;
         cell.width = r.width;
         cell.height = r.height;
+        // The ring reaches past the pen position; one extra pixel keeps neighbours apart.
         cell.x_offset = r.left + options.outline;
         cell.y_offset = out.base - r.top;
-        cell.x_advance = r.advance + options.outline;
+        cell.x_advance = r.advance + 1;
         out.cells.push_back(cell);
     }
     return true;

@@ -264,7 +264,7 @@ Track MusicScenarioCompleted() {
                      5, 9, 12, 9, 7, 11, 14, 11, 12, 7, 4, 7, 0, -100, 0, -100},
                     {-24, -24, -19, -24, -31, -29, -24, -24},
                     true, true};
-    return Play(tune, 21, 4, true);
+    return Play(tune, 21, 3, true);
 }
 
 Track MusicScenarioFailure() {
