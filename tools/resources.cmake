@@ -22,8 +22,10 @@ function(ironvaunt_generator tool comment)
     target_compile_options(${tool} PRIVATE -fno-sanitize=all)
   endif()
   set(stamp ${IRONVAUNT_STAMPS}/${tool}.stamp)
+  # Cairo's font lookup keeps its caches until exit, which the leak checker of
+  # a sanitized build would count against the generator.
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${tool} ${IRONVAUNT_RESOURCES}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${tool}> ${IRONVAUNT_RESOURCES}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${tool}
     COMMENT "${comment}")

@@ -54,8 +54,8 @@ void Figure(cairo_t* cr, double size, const Look& look) {
     cairo_close_path(cr);
     Fill_Outlined(cr, look.colour, 2);
     if (look.weight >= 2) {
-        for (double y = 31; y < 44; y += 4) {
-            cairo_rectangle(cr, 25, y, 14, 2.5);
+        for (double y = 32; y < 40; y += 5) {
+            cairo_rectangle(cr, 26, y, 12, 2.5);
             Fill(cr, metal);
         }
     }
@@ -126,7 +126,7 @@ void Figure(cairo_t* cr, double size, const Look& look) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // A round shield for the settled and the sword infantry, in the faction's colour with a boss.
-    if (!look.steppe || ((look.sword || look.axe) && !look.mounted)) {
+    if (!look.steppe || look.weight >= 2 || ((look.sword || look.axe) && !look.mounted)) {
         cairo_arc(cr, 24, 38, 9, 0, 2 * M_PI);
         Fill_Outlined(cr, look.colour, 2);
         cairo_arc(cr, 24, 38, 2.5, 0, 2 * M_PI);

@@ -63,7 +63,8 @@ void Make_Ring(Raster& r, int outline) {
                     best = std::max(best, weight * r.fill[static_cast<std::size_t>(sy * r.width + sx)]);
                 }
             }
-            r.ring[static_cast<std::size_t>(y * r.width + x)] = best;
+            // Solid wherever a stroke is near, so the ring stays dark after smoothing.
+            r.ring[static_cast<std::size_t>(y * r.width + x)] = std::min(1.0f, 2.0f * best);
         }
     }
 }
