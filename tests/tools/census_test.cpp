@@ -1,7 +1,9 @@
 // Census of the generated set: every file of the media tables exists in its
 // folder, loads through the engine's handlers at its size, and every cell
 // holds a picture.
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/media/CXFontHandler.h"
@@ -194,7 +196,10 @@ Decoded Decode(const std::filesystem::path& path) {
 }
 
 TEST_F(Census, SoundsLoadOnTheMixerWithTheirLengthsAndLevels) {
-    stage::set_audio(stage::sdl::MixerAudio::open());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<stage::sdl::MixerAudio> mixer = stage::sdl::MixerAudio::open();
+    ASSERT_NE(mixer, nullptr);
+    stage::set_audio(std::move(mixer));
     qv::CXSoundHandler& sounds = qv::rootInternal.Get_SoundHandler();
     for (const qv::SXAppSoundRow& row : qv::kAppSoundTable) {
         qv::CXID id = 0;
