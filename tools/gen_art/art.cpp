@@ -25,6 +25,16 @@ void Fill_Outlined(cairo_t* cr, const Rgb& c, double line, const Rgb& outline) {
     cairo_stroke(cr);
 }
 
+void Ink_Stroke(cairo_t* cr, double width, const Rgb& colour, double outline) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Set(cr, pal::ink);
+    cairo_set_line_width(cr, width + outline);
+    cairo_stroke_preserve(cr);
+    Set(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);

@@ -3,7 +3,9 @@
 // paths, outlined shapes and the sheet a painter draws into.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ void Set(cairo_t* cr, const Rgb& c, double alpha = 1.0);
 void Fill(cairo_t* cr, const Rgb& c, double alpha = 1.0);
 // Fills the current path and strokes it in ink.
 void Fill_Outlined(cairo_t* cr, const Rgb& c, double line = 2.0, const Rgb& outline = pal::ink);
+// Strokes the current path in ink, then again narrower in the colour: a line
+// with an ink outline. The path is consumed.
+void Ink_Stroke(cairo_t* cr, double width, const Rgb& colour, double outline = 2.5);
 void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r);
 
 // A flat-topped hexagon filling a w x h box at (x, y); corner i as in the
@@ -68,6 +73,23 @@ private:
     cairo_t* m_cr;
     int m_width, m_height;
 };
+
+// Draws every cell clipped to its rectangle, the origin at its top-left
+// corner. Cells listed in first are drawn before all others, so that the
+// others win where rectangles overlap; the rest follow in index order.
+template <class Draw>
+void Each_Cell(Sheet& sheet, const qv::CXRectList& cells, Draw draw, std::initializer_list<int> first = {}) {
+    auto one = [&](int i) {
+        const qv::CXRect r = cells.Get_Child_By_Index(i);
+        sheet.begin_cell(r);
+        draw(sheet.cr(), i, double(r.size.width), double(r.size.height));
+        sheet.end_cell();
+    };
+    for (int i : first) one(i);
+    for (int i = 0; i < cells.Get_Count(); ++i) {
+        if (std::find(first.begin(), first.end(), i) == first.end()) one(i);
+    }
+}
 
 // A framed neutral panel for cells nothing names yet.
 void Neutral_Panel(cairo_t* cr, double w, double h, const Rgb& fill = pal::parchment);

@@ -140,9 +140,7 @@ void Fringes(cairo_t* cr, qv::HexSet set, const Rgb& outer, const Rgb* inner) {
 }
 
 void Paint_Ground_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        sheet.begin_cell(cells.Get_Child_By_Index(i));
-        cairo_t* cr = sheet.cr();
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double, double) {
         if (i >= 26 && i <= 48) {
             Paint_Ground(cr, Ground::Sea, i);
             Fringes(cr, qv::kGroundTransitionTable[i - 26].sets[0], pal::beach, &pal::shallows);
@@ -152,8 +150,7 @@ void Paint_Ground_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
         } else {
             Paint_Ground(cr, Ground_Of(i), i);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 // A course from each side of the set to the centre, drawn as a wide edge
@@ -241,9 +238,7 @@ void River_Mouth(cairo_t* cr, int side) {
 }
 
 void Paint_Line_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        sheet.begin_cell(cells.Get_Child_By_Index(i));
-        cairo_t* cr = sheet.cr();
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double, double) {
         if (i <= 11) {
             Course(cr, River_Cell_Sides(i), pal::bank, pal::river, i == 1 ? 9 : 10, false);
         } else if (i == 12) {
@@ -261,18 +256,13 @@ void Paint_Line_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
         } else {
             Course(cr, Road_Cell_Sides(i), pal::roadEdge, pal::road, 7, i >= 23);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Paint_Mountain_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         std::mt19937 rng(static_cast<unsigned>(1000 + i));
         std::uniform_real_distribution<double> jitter(-1.0, 1.0);
-        const double w = r.size.width, h = r.size.height;
         const int peaks = 2 + i % 3;
         for (int p = 0; p < peaks; ++p) {
             const double t = (p + 0.5) / peaks;
@@ -307,8 +297,7 @@ void Paint_Mountain_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Tree(cairo_t* cr, double x, double y, double size) {
@@ -348,9 +337,7 @@ void Bridge(cairo_t* cr, int cell) {
 }
 
 void Paint_Forest_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        sheet.begin_cell(cells.Get_Child_By_Index(i));
-        cairo_t* cr = sheet.cr();
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double, double) {
         if (i >= 20 && i <= 22) {
             Bridge(cr, i);
         } else {
@@ -364,8 +351,7 @@ void Paint_Forest_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
             std::sort(trees.begin(), trees.end(), [](const T& a, const T& b) { return a.y < b.y; });
             for (const T& t : trees) Tree(cr, t.x, t.y, t.s);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Paint_Surround(Sheet& sheet, const qv::CXRectList&) {

@@ -178,23 +178,17 @@ void City_Cell(cairo_t* cr, int i, double w, double h) {
 }
 
 void Paint_City_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        City_Cell(sheet.cr(), i, r.size.width, r.size.height);
-        sheet.end_cell();
-    }
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
+        City_Cell(cr, i, w, h);
+    });
 }
 
 void Paint_Flags(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         Rgb colour;
         Flag_Colour(i, colour);
-        Flag_Pennant(sheet.cr(), r.size.width, r.size.height, colour);
-        sheet.end_cell();
-    }
+        Flag_Pennant(cr, w, h, colour);
+    });
 }
 
 void Bar(cairo_t* cr, double w, double h, double fill, const Rgb& colour) {
@@ -269,39 +263,21 @@ void Object_Info_Cell(cairo_t* cr, int i, double w, double h) {
 }
 
 void Paint_Object_Info(Sheet& sheet, const qv::CXRectList& cells) {
-    // Later cells win where rectangles overlap, save that 11 and 12 win over
-    // 13 and 14 and 48 over 15: those are drawn last.
-    const int order[] = {13, 14, 15};
-    auto paint = [&](int i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        Object_Info_Cell(sheet.cr(), i, r.size.width, r.size.height);
-        sheet.end_cell();
-    };
-    for (int i : order) paint(i);
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        if (i != 13 && i != 14 && i != 15) paint(i);
-    }
+    // 11 and 12 win over 13 and 14, 48 over 15.
+    Each_Cell(sheet, cells, [](cairo_t* cr, int i, double w, double h) { Object_Info_Cell(cr, i, w, h); }, {13, 14, 15});
 }
 
 void Paint_Tile_Markers(Sheet& sheet, const qv::CXRectList& cells) {
     const Rgb colours[] = {{150, 240, 150}, {240, 70, 60}, {220, 220, 220}};
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        const Hex hex{0, 0, r.size.width, r.size.height};
-        hex.path(sheet.cr(), 1.0);
-        Fill_Outlined(sheet.cr(), colours[i % 3], 1.5, Scale(colours[i % 3], 0.6));
-        sheet.end_cell();
-    }
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
+        const Hex hex{0, 0, w, h};
+        hex.path(cr, 1.0);
+        Fill_Outlined(cr, colours[i % 3], 1.5, Scale(colours[i % 3], 0.6));
+    });
 }
 
 void Paint_Move_Icons(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
-        const double w = r.size.width, h = r.size.height;
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         if (i == 0) {
             Crossed_Swords(cr, w / 2, h / 2, h * 1.05, pal::metal, pal::gold);
         } else if (i == 1) {
@@ -325,8 +301,7 @@ void Paint_Move_Icons(Sheet& sheet, const qv::CXRectList& cells) {
             cairo_close_path(cr);
             Fill_Outlined(cr, pal::white, 1.0, Rgb{190, 190, 190});
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Paint_Stars(Sheet& sheet, const qv::CXRectList&) {
@@ -377,27 +352,19 @@ void Emblem(cairo_t* cr, int index, double w, double h) {
 }
 
 void Paint_Shields(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         Rgb colour;
         const bool named = Shield_Colour(i, colour);
-        const double w = r.size.width, h = r.size.height;
-        Shield_Shape(sheet.cr(), w * 0.12, h * 0.08, w * 0.76, h * 0.84);
-        Fill_Outlined(sheet.cr(), colour, 2.5);
-        if (named) Emblem(sheet.cr(), i, w, h);
-        sheet.end_cell();
-    }
+        Shield_Shape(cr, w * 0.12, h * 0.08, w * 0.76, h * 0.84);
+        Fill_Outlined(cr, colour, 2.5);
+        if (named) Emblem(cr, i, w, h);
+    });
 }
 
 void Paint_Avatars(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         Rgb colour;
         const bool named = Shield_Colour(i, colour);
-        const double w = r.size.width, h = r.size.height;
         Rounded_Rect(cr, 1, 1, w - 2, h - 2, 5);
         Fill_Outlined(cr, colour, 2);
         // A bust: shoulders, head, a cap or helmet.
@@ -411,17 +378,12 @@ void Paint_Avatars(Sheet& sheet, const qv::CXRectList& cells) {
         cairo_curve_to(cr, w * 0.34, h * 0.18, w * 0.66, h * 0.18, w * 0.68, h * 0.42);
         cairo_close_path(cr);
         Fill_Outlined(cr, i % 2 ? pal::metal : pal::felt, 1.5);
-        sheet.end_cell();
-    }
+    });
 }
 
 void Paint_Game_Info(Sheet& sheet, const qv::CXRectList& cells) {
     const Rgb dots[] = {{80, 220, 80}, {230, 60, 50}, {240, 220, 60}};
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
-        const double w = r.size.width, h = r.size.height;
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         if (i <= 5 || i == 11) {
             Rgb colour;
             Flag_Colour(i == 11 ? 6 : i, colour);
@@ -438,8 +400,7 @@ void Paint_Game_Info(Sheet& sheet, const qv::CXRectList& cells) {
             cairo_rectangle(cr, 0, 0, w, h);
             Fill(cr, pal::grey);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Paint_Frame_Strip(Sheet& sheet, const qv::CXRectList&) {

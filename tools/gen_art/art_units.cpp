@@ -32,14 +32,7 @@ void Figure(cairo_t* cr, double size, const Look& look) {
     if (look.pike) {
         cairo_move_to(cr, 10, 60);
         cairo_line_to(cr, 58, 3);
-        Set(cr, pal::ink);
-        cairo_set_line_width(cr, 4.5);
-        cairo_stroke(cr);
-        cairo_move_to(cr, 10, 60);
-        cairo_line_to(cr, 58, 3);
-        Set(cr, pal::timber);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        Ink_Stroke(cr, 2, pal::timber, 2.5);
         cairo_move_to(cr, 58, 3);
         cairo_line_to(cr, 52, 7);
         cairo_line_to(cr, 56, 11);
@@ -81,13 +74,7 @@ void Figure(cairo_t* cr, double size, const Look& look) {
     // Arm and weapon in front.
     if (look.archer) {
         cairo_arc(cr, 36, 34, 17, -M_PI / 2.4, M_PI / 2.4);
-        Set(cr, pal::ink);
-        cairo_set_line_width(cr, 4.5);
-        cairo_stroke(cr);
-        cairo_arc(cr, 36, 34, 17, -M_PI / 2.4, M_PI / 2.4);
-        Set(cr, pal::timber);
-        cairo_set_line_width(cr, 2.2);
-        cairo_stroke(cr);
+        Ink_Stroke(cr, 2.2, pal::timber, 2.3);
         cairo_move_to(cr, 36 + 17 * std::cos(M_PI / 2.4), 34 - 17 * std::sin(M_PI / 2.4));
         cairo_line_to(cr, 36 + 17 * std::cos(M_PI / 2.4), 34 + 17 * std::sin(M_PI / 2.4));
         Set(cr, pal::white);
@@ -96,14 +83,7 @@ void Figure(cairo_t* cr, double size, const Look& look) {
     } else if (look.sword || look.axe) {
         cairo_move_to(cr, 44, 36);
         cairo_line_to(cr, 51, 14);
-        Set(cr, pal::ink);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-        cairo_move_to(cr, 44, 36);
-        cairo_line_to(cr, 51, 14);
-        Set(cr, look.axe ? pal::timber : metal);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        Ink_Stroke(cr, 2.5, look.axe ? pal::timber : metal, 2.5);
         if (look.axe) {
             cairo_move_to(cr, 50, 14);
             cairo_curve_to(cr, 58, 12, 60, 20, 56, 24);
@@ -117,14 +97,7 @@ void Figure(cairo_t* cr, double size, const Look& look) {
     }
     cairo_move_to(cr, 39, 31);
     cairo_line_to(cr, 45, 37);
-    Set(cr, pal::ink);
-    cairo_set_line_width(cr, 5.5);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 39, 31);
-    cairo_line_to(cr, 45, 37);
-    Set(cr, look.colour);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    Ink_Stroke(cr, 3, look.colour, 2.5);
     // A round shield for the settled and the sword infantry, in the faction's colour with a boss.
     if (!look.steppe || look.weight >= 2 || ((look.sword || look.axe) && !look.mounted)) {
         cairo_arc(cr, 24, 38, 9, 0, 2 * M_PI);
@@ -183,14 +156,7 @@ void Horse(cairo_t* cr, double w, double h, const Coat& coat, bool gallop) {
     // Tail.
     cairo_move_to(cr, 12, 30);
     cairo_curve_to(cr, 2, 34, 4, 50, 6, 56);
-    Set(cr, pal::ink);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 12, 30);
-    cairo_curve_to(cr, 2, 34, 4, 50, 6, 56);
-    Set(cr, coat.mane);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    Ink_Stroke(cr, 3.5, coat.mane, 2.5);
     // Body, neck and head.
     cairo_save(cr);
     cairo_translate(cr, 38, 36);
@@ -255,18 +221,14 @@ void Foot_Legs(cairo_t* cr, double w, double h, bool facingRight) {
 }
 
 void Paint_Horse_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         if (i < 8) {
-            if (i % 2) Mirror(cr, r.size.width);
-            Horse(cr, r.size.width, r.size.height, kCoats[i / 2], i % 2 == 1);
+            if (i % 2) Mirror(cr, w);
+            Horse(cr, w, h, kCoats[i / 2], i % 2 == 1);
         } else {
-            Foot_Legs(cr, r.size.width, r.size.height, i == 8);
+            Foot_Legs(cr, w, h, i == 8);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 // The colour of the player that fields a faction block, from the player table.
@@ -290,13 +252,10 @@ const qv::SXUnitTemplateRow* Template_Of_Build_Cell(int cell) {
 }
 
 void Paint_Build_Icons(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         const qv::SXUnitTemplateRow* t = Template_Of_Build_Cell(i);
         if (!t) {
-            Rounded_Rect(cr, 3, 3, r.size.width - 6, r.size.height - 6, 6);
+            Rounded_Rect(cr, 3, 3, w - 6, h - 6, 6);
             Set(cr, pal::grey, 0.8);
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
@@ -322,8 +281,7 @@ void Paint_Build_Icons(Sheet& sheet, const qv::CXRectList& cells) {
                 cairo_restore(cr);
             }
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 }  // namespace

@@ -131,13 +131,7 @@ void Icon_Shape(cairo_t* cr, Icon icon, double w, double h) {
         case Icon::Laurel:
             for (int side = -1; side <= 1; side += 2) {
                 cairo_arc(cr, cx, cy, s * 0.32, side < 0 ? M_PI * 0.6 : -M_PI * 0.4, side < 0 ? M_PI * 1.4 : M_PI * 0.4);
-                Set(cr, pal::ink);
-                cairo_set_line_width(cr, s * 0.16);
-                cairo_stroke(cr);
-                cairo_arc(cr, cx, cy, s * 0.32, side < 0 ? M_PI * 0.6 : -M_PI * 0.4, side < 0 ? M_PI * 1.4 : M_PI * 0.4);
-                Set(cr, Rgb{110, 170, 80});
-                cairo_set_line_width(cr, s * 0.1);
-                cairo_stroke(cr);
+                Ink_Stroke(cr, s * 0.1, Rgb{110, 170, 80}, s * 0.16 - s * 0.1);
             }
             break;
         case Icon::Boot:
@@ -156,13 +150,7 @@ void Icon_Shape(cairo_t* cr, Icon icon, double w, double h) {
             break;
         case Icon::Bow:
             cairo_arc(cr, cx - s * 0.2, cy, s * 0.38, -M_PI / 2.5, M_PI / 2.5);
-            Set(cr, pal::ink);
-            cairo_set_line_width(cr, s * 0.14);
-            cairo_stroke(cr);
-            cairo_arc(cr, cx - s * 0.2, cy, s * 0.38, -M_PI / 2.5, M_PI / 2.5);
-            Set(cr, pal::timber);
-            cairo_set_line_width(cr, s * 0.07);
-            cairo_stroke(cr);
+            Ink_Stroke(cr, s * 0.07, pal::timber, s * 0.14 - s * 0.07);
             break;
         case Icon::Eye:
             cairo_save(cr);
@@ -228,11 +216,7 @@ void Paint_Gui_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
                           {28, Icon::ArrowRight}, {29, Icon::Heal}, {30, Icon::Heal},       {37, Icon::ArrowLeft},
                           {38, Icon::ArrowRight}, {42, Icon::Close}, {43, Icon::Coins},     {44, Icon::Tent},
                           {45, Icon::ArrowRight}, {47, Icon::Swords}, {50, Icon::House},    {51, Icon::Trophy}};
-    auto paint = [&](int i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
-        const double w = r.size.width, h = r.size.height;
+    auto paint = [&](cairo_t* cr, int i, double w, double h) {
         bool done = false;
         for (const Role& role : icons) {
             if (role.cell == i) {
@@ -256,22 +240,14 @@ void Paint_Gui_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
                 Neutral_Panel(cr, w, h);
             }
         }
-        sheet.end_cell();
     };
     // 34 lies under 3.
-    paint(34);
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        if (i != 34) paint(i);
-    }
+    Each_Cell(sheet, cells, paint, {34});
 }
 
 void Paint_Icon_Sheet_001(Sheet& sheet, const qv::CXRectList& cells) {
     const Icon emblems[] = {Icon::Shield, Icon::Swords, Icon::Boot, Icon::Eye};
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
-        const double w = r.size.width, h = r.size.height;
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         if (i <= 4) {
             Rounded_Rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
             Fill_Outlined(cr, Rgb{44, 38, 32}, 1, Rgb{90, 80, 64});
@@ -287,8 +263,7 @@ void Paint_Icon_Sheet_001(Sheet& sheet, const qv::CXRectList& cells) {
         } else {
             Icon_Shape(cr, emblems[(i - 7) % 4], w, h);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 // Icons at the label places of a strip.
@@ -310,16 +285,12 @@ void Paint_Icon_Sheet_003(Sheet& sheet, const qv::CXRectList& cells) {
                                         {Icon::Swords, Icon::Shield},
                                         {Icon::Boot, Icon::Eye},
                                         {Icon::Bow}};
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         if (i <= 1) {
-            Strip(cr, r.size.width, r.size.height, strips[i]);
+            Strip(cr, w, h, strips[i]);
         } else {
             const auto& icons = strips[i];
-            const double w = r.size.width, h = r.size.height;
-            const double size = std::min(h - 4, w / icons.size() - 4);
+                const double size = std::min(h - 4, w / icons.size() - 4);
             for (std::size_t k = 0; k < icons.size(); ++k) {
                 cairo_save(cr);
                 cairo_translate(cr, 2 + k * (w / icons.size()), (h - size) / 2);
@@ -327,16 +298,11 @@ void Paint_Icon_Sheet_003(Sheet& sheet, const qv::CXRectList& cells) {
                 cairo_restore(cr);
             }
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Paint_Build_Backs(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
-        const double w = r.size.width, h = r.size.height;
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         if (i == 2) {
             Rounded_Rect(cr, 2, 2, w - 4, h - 4, 8);
             Set(cr, pal::white);
@@ -346,16 +312,11 @@ void Paint_Build_Backs(Sheet& sheet, const qv::CXRectList& cells) {
             Rounded_Rect(cr, 1, 1, w - 2, h - 2, 8);
             Fill_Outlined(cr, i == 0 ? pal::parchment : Rgb{150, 120, 110}, 2, pal::timber);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Paint_Diplomatic_Status(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
-        const double w = r.size.width, h = r.size.height;
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         if (i == 0) {
             Flag_Pennant(cr, w, h, pal::white);
         } else {
@@ -363,8 +324,7 @@ void Paint_Diplomatic_Status(Sheet& sheet, const qv::CXRectList& cells) {
             Fill_Outlined(cr, Rgb{200, 50, 40}, 2);
             Crossed_Swords(cr, w / 2, h / 2, w * 0.75, pal::metal, pal::gold);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Hex_Patch(cairo_t* cr, double x, double y, double s, const Rgb& c) {
@@ -375,11 +335,7 @@ void Hex_Patch(cairo_t* cr, double x, double y, double s, const Rgb& c) {
 
 void Paint_Tutor_Tips(Sheet& sheet, const qv::CXRectList& cells) {
     const Icon matchups[3][2] = {{Icon::Boot, Icon::Swords}, {Icon::Swords, Icon::Boot}, {Icon::Swords, Icon::Shield}};
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
-        cairo_t* cr = sheet.cr();
-        const double w = r.size.width, h = r.size.height;
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         Rounded_Rect(cr, 1, 1, w - 2, h - 2, 4);
         Fill_Outlined(cr, pal::parchment, 1.5, pal::timber);
         if (i <= 2) {
@@ -420,8 +376,7 @@ void Paint_Tutor_Tips(Sheet& sheet, const qv::CXRectList& cells) {
             Icon_Shape(cr, Icon::Boot, 24, 24);
             cairo_restore(cr);
         }
-        sheet.end_cell();
-    }
+    });
 }
 
 void Outlined_Text(cairo_t* cr, const char* text, double x, double y, double size) {
@@ -436,13 +391,10 @@ void Outlined_Text(cairo_t* cr, const char* text, double x, double y, double siz
 }
 
 void Paint_Number_Font(Sheet& sheet, const qv::CXRectList& cells) {
-    for (int i = 0; i < cells.Get_Count(); ++i) {
-        const qv::CXRect r = cells.Get_Child_By_Index(i);
-        sheet.begin_cell(r);
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
         const char digit[2] = {static_cast<char>('0' + i), 0};
-        Outlined_Text(sheet.cr(), digit, 1, r.size.height - 2, 12);
-        sheet.end_cell();
-    }
+        Outlined_Text(cr, digit, 1, h - 2, 12);
+    });
 }
 
 void Whole_Icon(Sheet& sheet, Icon icon) { Icon_Shape(sheet.cr(), icon, sheet.width(), sheet.height()); }
