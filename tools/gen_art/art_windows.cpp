@@ -391,7 +391,7 @@ void Outlined_Text(cairo_t* cr, const char* text, double x, double y, double siz
 }
 
 void Paint_Number_Font(Sheet& sheet, const qv::CXRectList& cells) {
-    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double w, double h) {
+    Each_Cell(sheet, cells, [&](cairo_t* cr, int i, double, double h) {
         const char digit[2] = {static_cast<char>('0' + i), 0};
         Outlined_Text(cr, digit, 1, h - 2, 12);
     });
