@@ -263,12 +263,12 @@ void Paint_Build_Icons(Sheet& sheet, const qv::CXRectList& cells) {
             const Look look = Look_Of(*t, false, pal::felt);
             if (look.mounted) {
                 cairo_save(cr);
-                cairo_translate(cr, 4, 22);
-                Horse(cr, 54, 38, kCoats[std::clamp(t->layers[0].textureCell / 2, 0, 3)], false);
+                cairo_translate(cr, 4, 26);
+                Horse(cr, 54, 34, kCoats[std::clamp(t->layers[0].textureCell / 2, 0, 3)], false);
                 cairo_restore(cr);
                 cairo_save(cr);
-                cairo_translate(cr, 14, -4);
-                Figure(cr, 40, look);
+                cairo_translate(cr, 13, -1);
+                Figure(cr, 37, look);
                 cairo_restore(cr);
             } else {
                 cairo_save(cr);

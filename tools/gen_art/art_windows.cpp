@@ -465,21 +465,32 @@ void Landscape(Sheet& sheet, const Rgb& skyTop, const Rgb& skyLow, const Rgb& gr
     cairo_close_path(cr);
     Fill(cr, ground);
     for (int k = 0; k < riders; ++k) {
-        const double x = w * (0.55 + 0.08 * k), y = horizon - 2;
-        const double s = h * 0.07;
+        const double s = h * 0.06;
         cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_move_to(cr, -s, 0);
-        cairo_line_to(cr, -s, -s * 0.9);
-        cairo_line_to(cr, s * 0.8, -s * 0.9);
-        cairo_line_to(cr, s * 1.2, -s * 1.5);
-        cairo_line_to(cr, s * 1.1, 0);
+        cairo_translate(cr, w * (0.5 + 0.12 * k), horizon - 1 + u(rng) * 2);
+        // Horse: body, neck and head, four legs; rider with a lance.
+        cairo_move_to(cr, -s * 1.1, -s * 1.4);
+        cairo_line_to(cr, s * 0.8, -s * 1.4);
+        cairo_line_to(cr, s * 1.4, -s * 2.2);
+        cairo_line_to(cr, s * 1.7, -s * 1.9);
+        cairo_line_to(cr, s * 1.0, -s * 0.8);
+        cairo_line_to(cr, -s * 1.1, -s * 0.8);
         cairo_close_path(cr);
-        cairo_rectangle(cr, -s * 0.2, -s * 2.0, s * 0.45, s * 1.2);
-        cairo_arc(cr, 0, -s * 2.2, s * 0.3, 0, 2 * M_PI);
         Fill(cr, pal::ink);
-        cairo_move_to(cr, s * 0.3, -s * 1.6);
-        cairo_line_to(cr, s * 1.4, -s * 3.4);
+        for (double lx : {-1.0, -0.6, 0.5, 0.9}) {
+            cairo_move_to(cr, s * lx, -s * 0.9);
+            cairo_line_to(cr, s * (lx + (k % 2 ? 0.2 : -0.2)), 0);
+        }
+        cairo_move_to(cr, -s * 1.1, -s * 1.3);
+        cairo_line_to(cr, -s * 1.6, -s * 0.6);
+        Set(cr, pal::ink);
+        cairo_set_line_width(cr, s * 0.22);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, -s * 0.3, -s * 2.5, s * 0.5, s * 1.2);
+        cairo_arc(cr, -s * 0.05, -s * 2.75, s * 0.3, 0, 2 * M_PI);
+        Fill(cr, pal::ink);
+        cairo_move_to(cr, s * 0.1, -s * 1.6);
+        cairo_line_to(cr, s * 1.2, -s * 4.0);
         Set(cr, pal::ink);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
@@ -500,7 +511,6 @@ void Paint_World_Map(Sheet& sheet, const qv::CXRectList&) {
     cairo_paint(cr);
     std::mt19937 rng(9);
     std::uniform_real_distribution<double> u(-1, 1);
-    cairo_move_to(cr, w * 0.08, h * 0.2);
     const int n = 24;
     for (int k = 0; k <= n; ++k) {
         const double a = 2 * M_PI * k / n;
