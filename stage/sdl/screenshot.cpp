@@ -34,7 +34,7 @@ SurfacePtr render_offscreen(const Node& root) {
             return nullptr;
         }
         // The canvas goes before its renderer.
-        CanvasRenderer canvas(renderer.get(), false);
+        CanvasRenderer canvas(renderer.get(), false, surface.get());
         canvas.render_tree(root);
         SDL_RenderFlush(renderer.get());
     }
