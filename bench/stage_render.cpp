@@ -16,6 +16,7 @@
 #include "stage/renderer.h"
 #include "stage/reset.h"
 #include "stage/scene.h"
+#include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_canvas.h"
 #include "stage/sprite.h"
 #include "stage/sprite_batch.h"
@@ -123,15 +124,6 @@ void place_camera(Map& map, float scale) {
     map.camera->set_position(400.0f - kMapW / 2.0f * scale, 240.0f - kMapH / 2.0f * scale);
 }
 
-struct SoftwareTarget {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
 void report(benchmark::State& state, const stage::DrawList& list, const Map& map) {
     std::size_t quads = 0;
     for (const stage::DrawBatch& b : list.batches()) {
@@ -149,11 +141,11 @@ void render_frame(benchmark::State& state, float scale, bool fast = false) {
     Map map = build_map();
     place_camera(map, scale);
     {
-        SoftwareTarget target;
-        stage::sdl::CanvasRenderer renderer(target.renderer, false, fast ? target.surface : nullptr);
+        stage::sdl::SoftwareTarget target(800, 480);
+        stage::sdl::CanvasRenderer renderer(target.renderer(), false, fast ? target.surface() : nullptr);
         for (auto _ : state) {
             renderer.render_tree(*map.scene);
-            SDL_RenderFlush(target.renderer);
+            SDL_RenderFlush(target.renderer());
             benchmark::ClobberMemory();
         }
         report(state, renderer.last_list(), map);

@@ -27,6 +27,7 @@
 #include "stage/frame_driver.h"
 #include "stage/reset.h"
 #include "stage/scene.h"
+#include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_canvas.h"
 #include "tests/support/map_sheets.h"
 #include "worldmap/CXWorldmap2DRendererHexa.h"
@@ -122,15 +123,6 @@ struct MapWorld {
     }
 };
 
-struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
 std::size_t Sprites_Drawn(const stage::DrawList& list) {
     std::size_t quads = 0;
     for (const stage::DrawBatch& batch : list.batches()) {
@@ -150,8 +142,8 @@ void Map_Frame(benchmark::State& state, float scale, bool moving) {
     const qv::CXSize map = world.pNode->Get_Map_Pixel_Size();
     const qv::CXPoint centre(map.width / 2.0f, map.height / 2.0f);
     renderer.Set_Camera_Position(centre.x, centre.y);
-    Target target;
-    stage::sdl::CanvasRenderer canvas(target.renderer, false, target.surface);
+    stage::sdl::SoftwareTarget target(800, 480);
+    stage::sdl::CanvasRenderer canvas(target.renderer(), false, target.surface());
     stage::Scene& scene = *stage::driver().running_scene();
     double worst = 0.0;
     double updateTotal = 0.0;
@@ -167,7 +159,7 @@ void Map_Frame(benchmark::State& state, float scale, bool moving) {
         stage::driver().step(kDt);
         const auto updated = std::chrono::steady_clock::now();
         canvas.render_tree(scene);
-        SDL_RenderFlush(target.renderer);
+        SDL_RenderFlush(target.renderer());
         const auto end = std::chrono::steady_clock::now();
         worst = std::max(worst, std::chrono::duration<double, std::milli>(end - start).count());
         updateTotal += std::chrono::duration<double, std::milli>(updated - start).count();
@@ -198,7 +190,7 @@ void BM_Map_Frame_Scale03_Moving(benchmark::State& state) { Map_Frame(state, 0.3
 
 // Four copies of a whole picture, unscaled, blended: partly opaque, partly translucent.
 void BM_Render_Floor_Four_Layers(benchmark::State& state) {
-    Target target;
+    stage::sdl::SoftwareTarget target(800, 480);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < 480; ++y) {
         auto* row = static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch;
@@ -209,13 +201,13 @@ void BM_Render_Floor_Four_Layers(benchmark::State& state) {
             row[x * 4 + 3] = ((x / 49 + y / 49) % 3 == 0) ? 128 : 255;
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.renderer, picture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.renderer(), picture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(target.renderer);
-        for (int i = 0; i < 4; ++i) SDL_RenderCopy(target.renderer, texture, nullptr, nullptr);
-        SDL_RenderFlush(target.renderer);
+        SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(target.renderer());
+        for (int i = 0; i < 4; ++i) SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+        SDL_RenderFlush(target.renderer());
         benchmark::ClobberMemory();
     }
     SDL_DestroyTexture(texture);

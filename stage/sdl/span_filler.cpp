@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "stage/texture.h"
 
@@ -23,7 +24,7 @@ int byte_offset(std::uint32_t mask, std::uint8_t shift) {
 // texel of each, texel(x) = floor(base + x * step), held inside [first, last].
 struct Axis {
     int from = 0, to = 0;  // pixels [from, to)
-    double base = 0.0, step = 0.0;
+    double base = 0.0, step = 0.0, inverse = 0.0;
     int first = 0, last = -1;
 
     bool set(float lo, float hi, float t_lo, float t_hi, int texels, int limit) {
@@ -33,6 +34,7 @@ struct Axis {
         const double p_lo = static_cast<double>(t_lo) * texels;
         const double p_hi = static_cast<double>(t_hi) * texels;
         step = (p_hi - p_lo) / (static_cast<double>(hi) - lo);
+        inverse = step != 0.0 ? 1.0 / step : 0.0;
         base = p_lo + (0.5 - static_cast<double>(lo)) * step;
         first = std::max(0, static_cast<int>(std::floor(std::min(p_lo, p_hi) + 1e-4)));
         last = std::min(texels - 1, static_cast<int>(std::ceil(std::max(p_lo, p_hi) - 1e-4)) - 1);
@@ -45,11 +47,11 @@ struct Axis {
     void pixels_of(int begin, int end, int& out_from, int& out_to) const {
         int a = from, b = to;
         if (step > 1e-12) {
-            a = static_cast<int>(std::ceil((begin - base) / step));
-            b = static_cast<int>(std::ceil((end - base) / step));
+            a = static_cast<int>(std::ceil((begin - base) * inverse));
+            b = static_cast<int>(std::ceil((end - base) * inverse));
         } else if (step < -1e-12) {
-            a = static_cast<int>(std::floor((end - base) / step)) + 1;
-            b = static_cast<int>(std::floor((begin - base) / step)) + 1;
+            a = static_cast<int>(std::floor((end - base) * inverse)) + 1;
+            b = static_cast<int>(std::floor((begin - base) * inverse)) + 1;
         } else if (texel(from) < begin || texel(from) >= end) {
             a = b = from;
         }
@@ -131,34 +133,44 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
     const Color4 mod = a.color;
     if (mod.a == 0) return true;
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    // Texture and surface pixels in the same byte order: an opaque texel is one store.
+    const bool same_order = m_r == 0 && m_g == 1 && m_b == 2 && m_a == 3;
     const TextureRuns& runs = runs_for(texture);
+    m_columns.resize(static_cast<std::size_t>(ax.to - ax.from));
+    for (int x = ax.from; x < ax.to; ++x) m_columns[static_cast<std::size_t>(x - ax.from)] = ax.texel(x);
+    const int* columns = m_columns.data() - ax.from;
     const std::uint8_t* pixels = texture.pixels();
     const auto stride = static_cast<std::size_t>(texture.width()) * 4u;
     auto* surface = static_cast<std::uint8_t*>(m_target->pixels);
     const int ro = m_r, go = m_g, bo = m_b, ao = m_a;
 
     for (int y = ay.from; y < ay.to; ++y) {
-        const int ty = ay.texel(y);
-        const std::uint8_t* src_row = pixels + static_cast<std::size_t>(ty) * stride;
+        const auto ty = static_cast<std::size_t>(ay.texel(y));
+        const std::uint8_t* src_row = pixels + ty * stride;
         std::uint8_t* dst_row = surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
-        for (std::uint32_t r = runs.row_start[static_cast<std::size_t>(ty)];
-             r < runs.row_start[static_cast<std::size_t>(ty) + 1]; ++r) {
-            const int begin = std::max<int>(runs.runs[r].begin, ax.first);
-            const int end = std::min<int>(runs.runs[r].end, ax.last + 1);
-            if (begin >= end) continue;
+        const Run* run = runs.runs.data() + runs.row_start[ty];
+        const Run* row_end = runs.runs.data() + runs.row_start[ty + 1];
+        run = std::lower_bound(run, row_end, ax.first, [](const Run& r, int x) { return r.end <= x; });
+        for (; run != row_end && run->begin <= ax.last; ++run) {
+            const int begin = std::max<int>(run->begin, ax.first);
+            const int end = std::min<int>(run->end, ax.last + 1);
             int x0 = 0, x1 = 0;
             ax.pixels_of(begin, end, x0, x1);
-            double u = ax.base + x0 * ax.step;
-            for (int x = x0; x < x1; ++x, u += ax.step) {
-                const int tx = std::clamp(static_cast<int>(std::floor(u)), begin, end - 1);
-                const std::uint8_t* s = src_row + tx * 4;
+            // A pixel the estimate takes too many reads a transparent texel and keeps its colour.
+            for (int x = x0; x < x1; ++x) {
+                const std::uint8_t* s = src_row + columns[x] * 4;
                 std::uint8_t* p = dst_row + x * 4;
                 unsigned sa = s[3];
+                if (sa == 0) continue;
                 if (plain && sa == 255) {
-                    p[ro] = s[0];
-                    p[go] = s[1];
-                    p[bo] = s[2];
-                    if (ao >= 0) p[ao] = 255;
+                    if (same_order) {
+                        std::memcpy(p, s, 4);
+                    } else {
+                        p[ro] = s[0];
+                        p[go] = s[1];
+                        p[bo] = s[2];
+                        if (ao >= 0) p[ao] = 255;
+                    }
                     continue;
                 }
                 unsigned sr = s[0], sg = s[1], sb = s[2];

@@ -60,6 +60,7 @@ private:
     bool m_usable = false;
     int m_r = 0, m_g = 1, m_b = 2, m_a = 3;  // byte offsets in a target pixel; m_a < 0: no alpha
     std::unordered_map<std::uint64_t, TextureRuns> m_runs;
+    std::vector<int> m_columns;  // texel column of each pixel column of the quad being filled
 };
 
 }  // namespace stage::sdl

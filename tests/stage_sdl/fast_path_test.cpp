@@ -20,6 +20,7 @@
 #include "stage/frame_driver.h"
 #include "stage/renderer.h"
 #include "stage/scene.h"
+#include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_canvas.h"
 #include "stage/sprite.h"
 #include "stage/sprite_batch.h"
@@ -86,15 +87,6 @@ stage::Scene* frame(bool linear) {
     return scene;
 }
 
-struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
 struct Difference {
     double moved = 0.0;     // share of pixels off by more than 2 levels in a channel
     double unmatched = 0.0; // share of those matching no SDL pixel within kReach pixels either
@@ -144,20 +136,20 @@ protected:
     Difference render_both(bool linear) {
         stage::Scene* scene = frame(linear);
         stage::driver().step(0.0f);
-        Target plain, fast;
+        stage::sdl::SoftwareTarget plain(800, 480), fast(800, 480);
         {
-            stage::sdl::CanvasRenderer sdl(plain.renderer, false);
+            stage::sdl::CanvasRenderer sdl(plain.renderer(), false);
             sdl.render_tree(*scene);
-            SDL_RenderFlush(plain.renderer);
+            SDL_RenderFlush(plain.renderer());
             EXPECT_FALSE(sdl.canvas().fast_path());
         }
         {
-            stage::sdl::CanvasRenderer direct(fast.renderer, false, fast.surface);
+            stage::sdl::CanvasRenderer direct(fast.renderer(), false, fast.surface());
             direct.render_tree(*scene);
-            SDL_RenderFlush(fast.renderer);
+            SDL_RenderFlush(fast.renderer());
             filled = direct.canvas().last_filled_quads();
         }
-        return compare(*plain.surface, *fast.surface);
+        return compare(*plain.surface(), *fast.surface());
     }
 
     std::size_t filled = 0;
@@ -189,11 +181,11 @@ TEST_F(FastPath, QuadsSharingAnEdgeLeaveNoGap) {
         scene->add_child(s);
     }
     stage::driver().step(0.0f);
-    Target target;
-    stage::sdl::CanvasRenderer direct(target.renderer, false, target.surface);
+    stage::sdl::SoftwareTarget target(800, 480);
+    stage::sdl::CanvasRenderer direct(target.renderer(), false, target.surface());
     direct.render_tree(*scene);
-    SDL_RenderFlush(target.renderer);
-    const auto* row = static_cast<const std::uint8_t*>(target.surface->pixels) + (480 - 110) * target.surface->pitch;
+    SDL_RenderFlush(target.renderer());
+    const auto* row = static_cast<const std::uint8_t*>(target.surface()->pixels) + (480 - 110) * target.surface()->pitch;
     // Pixel centres from 10.5 to 544.5 lie inside [10.3, 545.1).
     for (int x = 10; x < 545; ++x) ASSERT_EQ(row[x * 4], 255) << "column " << x;
     EXPECT_EQ(row[9 * 4], 0);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "stage/frame_driver.h"
 #include "stage/scene.h"
@@ -39,7 +40,9 @@ SDL_Color Tinted(SDL_Color c, stage::Color3 tint) {
 }
 
 std::string Text(stage::Color4 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    std::ostringstream out;
+    out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
+    return out.str();
 }
 
 class MapScreenshot : public MapRenderFixture {
