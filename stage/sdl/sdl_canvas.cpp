@@ -115,7 +115,8 @@ bool Canvas::direct_allowed(Size design) const {
            target->h == static_cast<int>(std::lround(design.height));
 }
 
-// Quads in order; runs of anything else go to SDL between them.
+// Quads (textured batches) or triangles (untextured ones) in order; runs of
+// anything else go to SDL between them.
 bool Canvas::fill_batch(const DrawBatch& batch, const DrawList& list, Size design) {
     const Vertex* v = list.vertices().data() + batch.first_vertex;
     const int* q = list.indices().data() + batch.first_index;
@@ -126,21 +127,29 @@ bool Canvas::fill_batch(const DrawBatch& batch, const DrawList& list, Size desig
         ok = submit(batch, list.vertices(), m_slow.data(), m_slow.size(), design) && ok;
         m_slow.clear();
     };
-    std::size_t i = 0;
-    for (; i + 6 <= batch.index_count; i += 6) {
-        const bool quad = q[i] == q[i + 3] && q[i + 2] == q[i + 4];
-        if (quad) {
-            flush_slow();
-            if (m_sdl_queued) {
-                SDL_RenderFlush(m_renderer);
-                m_sdl_queued = false;
-            }
-            if (m_span.fill_quad(*batch.texture, v[q[i]], v[q[i + 1]], v[q[i + 2]], v[q[i + 5]], design.height)) {
-                ++m_last_filled;
-                continue;
-            }
+    const auto direct = [&] {
+        flush_slow();
+        if (m_sdl_queued) {
+            SDL_RenderFlush(m_renderer);
+            m_sdl_queued = false;
         }
-        m_slow.insert(m_slow.end(), q + i, q + i + 6);
+    };
+    const std::size_t group = batch.texture ? 6 : 3;
+    std::size_t i = 0;
+    for (; i + group <= batch.index_count; i += group) {
+        if (batch.texture) {
+            if (q[i] == q[i + 3] && q[i + 2] == q[i + 4]) {
+                direct();
+                if (m_span.fill_quad(*batch.texture, v[q[i]], v[q[i + 1]], v[q[i + 2]], v[q[i + 5]], design.height)) {
+                    ++m_last_filled;
+                    continue;
+                }
+            }
+        } else {
+            direct();
+            if (m_span.fill_triangle(v[q[i]], v[q[i + 1]], v[q[i + 2]], design.height)) continue;
+        }
+        m_slow.insert(m_slow.end(), q + i, q + i + group);
     }
     m_slow.insert(m_slow.end(), q + i, q + batch.index_count);
     flush_slow();
@@ -157,7 +166,7 @@ bool Canvas::draw(const DrawList& list, Size design) {
     const std::vector<Vertex>& vertices = list.vertices();
     const std::vector<int>& indices = list.indices();
     for (const DrawBatch& batch : list.batches()) {
-        if (direct && batch.texture) {
+        if (direct) {
             ok = fill_batch(batch, list, design) && ok;
             continue;
         }

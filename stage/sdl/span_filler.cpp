@@ -196,4 +196,46 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
     return true;
 }
 
+void SpanFiller::blend_span(std::uint8_t* row, int from, int to, Color4 colour) const {
+    const unsigned sa = colour.a;
+    const unsigned sr = colour.r * sa / 255u, sg = colour.g * sa / 255u, sb = colour.b * sa / 255u;
+    const unsigned keep = 255u - sa;
+    for (int x = from; x < to; ++x) {
+        std::uint8_t* p = row + x * 4;
+        p[m_r] = static_cast<std::uint8_t>(sr + div255(keep * p[m_r]));
+        p[m_g] = static_cast<std::uint8_t>(sg + div255(keep * p[m_g]));
+        p[m_b] = static_cast<std::uint8_t>(sb + div255(keep * p[m_b]));
+        if (m_a >= 0) p[m_a] = static_cast<std::uint8_t>(sa + div255(keep * p[m_a]));
+    }
+}
+
+bool SpanFiller::fill_triangle(const Vertex& a, const Vertex& b, const Vertex& c, float design_height) {
+    if (!m_usable || !(a.color == b.color) || !(a.color == c.color)) return false;
+    if (a.color.a == 0) return true;
+    struct P {
+        double x, y;
+    };
+    P p[3] = {{a.position.x, design_height - a.position.y},
+              {b.position.x, design_height - b.position.y},
+              {c.position.x, design_height - c.position.y}};
+    std::sort(p, p + 3, [](const P& l, const P& r) { return l.y < r.y; });
+    const double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (std::fabs(area) < 1e-9 || !std::isfinite(area)) return true;
+    const int from = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5)));
+    const int to = std::min(m_target->h, static_cast<int>(std::ceil(p[2].y - 0.5)));
+    auto* surface = static_cast<std::uint8_t*>(m_target->pixels);
+    // x on the long edge (top to bottom) and on one of the two short ones.
+    const auto x_at = [](const P& s, const P& e, double y) { return s.x + (e.x - s.x) * (y - s.y) / (e.y - s.y); };
+    for (int y = from; y < to; ++y) {
+        const double centre = y + 0.5;
+        const double x_long = x_at(p[0], p[2], centre);
+        const double x_short = centre < p[1].y ? x_at(p[0], p[1], centre) : x_at(p[1], p[2], centre);
+        const double left = std::min(x_long, x_short), right = std::max(x_long, x_short);
+        const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
+        const int x1 = std::min(m_target->w, static_cast<int>(std::ceil(right - 0.5)));
+        if (x0 < x1) blend_span(surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch, x0, x1, a.color);
+    }
+    return true;
+}
+
 }  // namespace stage::sdl

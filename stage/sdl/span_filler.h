@@ -2,7 +2,8 @@
 // The software renderer's fast path: axis-aligned textured quads (sprites
 // that are not turned by anything but half turns) written straight into the
 // target surface, one span per row, skipping the transparent runs of each
-// texture row. SDL's own path blends such a quad through a scaled blit with an
+// texture row; and untextured triangles of one colour (lines and shapes of
+// draw nodes), one span per row. SDL's own path blends such a quad through a scaled blit with an
 // intermediate surface per quad; this one samples the nearest texel and blends
 // with SDL's integer formula, so both give the same pixels up to SDL's
 // rounding of the quad's edges and of its sampling positions.
@@ -39,6 +40,10 @@ public:
     bool fill_quad(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d,
                    float design_height);
 
+    // An untextured triangle of one colour, by the same pixel-centre rule;
+    // false, and nothing drawn, when its corners differ in colour.
+    bool fill_triangle(const Vertex& a, const Vertex& b, const Vertex& c, float design_height);
+
     // Textures whose runs are kept; forgotten ones are rebuilt when drawn again.
     std::size_t cached_textures() const { return m_runs.size(); }
     void forget_textures() { m_runs.clear(); }
@@ -55,6 +60,7 @@ private:
     };
 
     const TextureRuns& runs_for(const Texture& texture);
+    void blend_span(std::uint8_t* row, int from, int to, Color4 colour) const;
 
     SDL_Surface* m_target;
     bool m_usable = false;

@@ -2,11 +2,12 @@
 //
 // Tolerance: SDL truncates a quad's edges and steps its texels in 16.16 fixed
 // point, the fast path takes the pixels whose centres lie inside the quad and
-// samples at pixel centres; so along quad edges and texel seams the picture
-// may sit up to two pixels apart (a texel of phase at a scale of 2.5).
-// Allowed: every pixel within 2 levels per channel of an SDL pixel at most
-// two pixels away (but for one in a thousand), and at most 5% of the pixels
-// moved at all. Textures with linear
+// samples at pixel centres, for quads and triangles alike; so along quad
+// edges, texel seams and the edges of lines the picture may sit up to two
+// pixels apart (a texel of phase at a scale of 2.5). Allowed: every pixel
+// within 2 levels per channel of an SDL pixel at most two pixels away (but
+// for one in a thousand), and at most 8% of the pixels moved at all (the
+// twenty slanted lines of the frame account for about half of that). Textures with linear
 // filtering are sampled nearest by the fast path: there one in a hundred may
 // match no neighbour.
 #include <SDL.h>
@@ -158,7 +159,7 @@ protected:
 TEST_F(FastPath, GivesSDLsPixelsUpToEdgeRounding) {
     const Difference d = render_both(false);
     EXPECT_GT(filled, 100u) << "the sprites took the fast path";
-    EXPECT_LE(d.moved, 0.05);
+    EXPECT_LE(d.moved, 0.08);
     EXPECT_LE(d.unmatched, 0.001) << "moved " << d.moved;
 }
 
