@@ -162,11 +162,11 @@ void Map_Frame(benchmark::State& state, float scale, bool moving) {
         SDL_RenderFlush(target.renderer());
         const auto end = std::chrono::steady_clock::now();
         worst = std::max(worst, std::chrono::duration<double, std::milli>(end - start).count());
-        updateTotal += std::chrono::duration<double, std::milli>(updated - start).count();
+        updateTotal += std::chrono::duration<double, std::micro>(updated - start).count();
         ++frame;
     }
     state.counters["worst_frame_ms"] = worst;
-    state.counters["update_ms_mean"] = frame > 0 ? updateTotal / frame : 0.0;
+    state.counters["update_us_mean"] = frame > 0 ? updateTotal / frame : 0.0;
     state.counters["sprites_drawn"] = static_cast<double>(Sprites_Drawn(canvas.last_list()));
     state.counters["quads_filled"] = static_cast<double>(canvas.canvas().last_filled_quads());
     state.counters["map_bytes"] = static_cast<double>(world.mapBytes);
@@ -216,7 +216,7 @@ void BM_Render_Floor_Four_Layers(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Map_Update)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Map_Update)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Map_Frame_Scale085_Still)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Map_Frame_Scale085_Moving)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Map_Frame_Scale03_Still)->Unit(benchmark::kMillisecond);
