@@ -5,6 +5,15 @@
 #include "game/CXGameRoot.h"
 
 namespace qv {
+namespace {
+
+bool Has_Scenario(const CXGCampaignHandler& campaigns, int campaign, int scenario) {
+    if (campaign < 0 || campaign >= campaigns.Get_Numof_Campaigns()) return false;
+    const CXGCampaign* pCampaign = campaigns.Get_Campaign_Pointer_By_ID(campaign);
+    return pCampaign != nullptr && scenario >= 0 && scenario < pCampaign->m_NumofScenarios;
+}
+
+}  // namespace
 
 CXGCampaignInfoRenderer::~CXGCampaignInfoRenderer() = default;
 
@@ -54,7 +63,7 @@ bool CXGCampaignInfoRenderer::Set_Visible(bool visible) {
 
 bool CXGCampaignInfoRenderer::Update_For_Campaign(CXID scene, int campaign, int scenario, bool, bool) {
     const CXGCampaignHandler& campaigns = m_pCampaigns != nullptr ? *m_pCampaigns : root.CampaignHandler;
-    if (!Is_Ready_To_Use() || campaigns.Get_Scenario_Pointer_By_ID(campaign, scenario) == nullptr ||
+    if (!Is_Ready_To_Use() || !Has_Scenario(campaigns, campaign, scenario) ||
         !Media_Layers_Exist()) {
         return false;
     }
