@@ -14,6 +14,7 @@
 #include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/full_game.h"
 #include "bench/support/single_map_hooks.h"
 
 using bench_support::g_Allocations;
@@ -23,8 +24,6 @@ namespace {
 using qv::CXRowCol;
 
 constexpr qv::CXID kMapNode = 1;
-constexpr int kUnits = 240;
-constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
 
 using BenchHooks = bench_support::SingleMapHooks;
 
@@ -35,30 +34,9 @@ struct FullGame {
         std::filesystem::create_directories(folder);
         stage::files().set_writable_path(folder.string() + "/");
         qv::rootGame.Setup();
-        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        qv::CXwmTile land;
-        land.m_Data.Set_Land(true);
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) map.Set_Tile(r, c, land);
-        }
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
-        for (qv::POID p = 0; p < 6; ++p) game.Create_GamePlayer("P", true, p);
-        // Spread over the whole grid so that the rebuild touches cells all over the table.
-        for (int i = 0; i < kUnits; ++i) {
-            const CXRowCol tile((i * 7) % qv::C_TileTable_Rows, (i * 13) % qv::C_TileTable_Cols);
-            game.Create_GameObject_Unit(i % 6, tile, 0, true, i);
-        }
-        for (int i = 0; i < kBuildings; ++i) {
-            const CXRowCol tile((i * 5 + 3) % qv::C_TileTable_Rows, (i * 11 + 1) % qv::C_TileTable_Cols);
-            game.Create_GameObject_Building(i % 6, tile, 1, true, kUnits + i);
-        }
+        bench_support::Build_Land_Map(map, qv::CXSize(98, 98));
+        bench_support::Start_Game_Handler(provider, types, game, hooks, kMapNode);
+        bench_support::Add_Full_Object_Table(game);
     }
 
     qv::CXWorldmapHexa2D map;

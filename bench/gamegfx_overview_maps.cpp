@@ -26,6 +26,7 @@
 #include "worldmap/CXWorldmap2DRendererBase.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/full_game.h"
 #include "bench/support/single_map_hooks.h"
 
 using bench_support::g_Allocations;
@@ -37,8 +38,6 @@ using qv::CXRowCol;
 using qv::CXSize;
 
 constexpr qv::CXID kMapNode = 1;
-constexpr int kUnits = 240;
-constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
 
 class OverviewHooks : public bench_support::SingleMapHooks {
 public:
@@ -120,32 +119,12 @@ struct OverviewGame {
     }
 
     void Build_Game() {
-        map.Setup(0, 0, 0, 0, 0, CXSize(16, 16), CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        qv::CXwmTile land;
-        land.m_Data.Set_Land(true);
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) map.Set_Tile(r, c, land);
-        }
+        bench_support::Build_Land_Map(map, CXSize(16, 16));
         map.Attach_Renderer(std::make_unique<qv::CXWorldmap2DRendererBase>());
         map.Set_Camera_Position(CXPoint(494.0f, 300.0f));
         hooks.display.Set_Player_Colors_For_Scenario(0, 0);
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
-        for (qv::POID p = 0; p < 6; ++p) game.Create_GamePlayer("P", true, p);
-        for (int i = 0; i < kUnits; ++i) {
-            const CXRowCol tile((i * 7) % qv::C_TileTable_Rows, (i * 13) % qv::C_TileTable_Cols);
-            game.Create_GameObject_Unit(i % 6, tile, 0, true, i);
-        }
-        for (int i = 0; i < kBuildings; ++i) {
-            const CXRowCol tile((i * 5 + 3) % qv::C_TileTable_Rows, (i * 11 + 1) % qv::C_TileTable_Cols);
-            game.Create_GameObject_Building(i % 6, tile, 1, true, kUnits + i);
-        }
+        bench_support::Start_Game_Handler(provider, types, game, hooks, kMapNode);
+        bench_support::Add_Full_Object_Table(game);
         game.Get_VisionHandler().Enable_All_In_Vision();
     }
 
