@@ -30,9 +30,7 @@ using BenchHooks = bench_support::SingleMapHooks;
 // A full game, built once; it lives until the process ends.
 struct FullGame {
     FullGame() : hooks(map, kMapNode) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_handler";
-        std::filesystem::create_directories(folder);
-        stage::files().set_writable_path(folder.string() + "/");
+        bench_support::Use_Writable_Folder("ironvaunt_bench_game_handler");
         qv::rootGame.Setup();
         bench_support::Build_Land_Map(map, qv::CXSize(98, 98));
         bench_support::Start_Game_Handler(provider, types, game, hooks, kMapNode);

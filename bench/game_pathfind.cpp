@@ -17,6 +17,7 @@
 #include "stage/ref.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/full_game.h"
 #include "bench/support/single_map_hooks.h"
 
 using bench_support::g_Allocations;
@@ -45,13 +46,7 @@ struct PathGame {
         for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
             for (int c = 0; c < qv::C_TileTable_Cols; ++c) map.Set_Tile(r, c, Tile_At(r, c));
         }
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
+        bench_support::Start_Game_Handler(provider, types, game, hooks, kMapNode);
         for (qv::POID p = 0; p < 3; ++p) game.Create_GamePlayer("P", true, p);
         game.Create_GameObject_Unit(0, CXRowCol(22, 5), 0, true, kMover);
         for (int i = 1; i < kUnits; ++i) {

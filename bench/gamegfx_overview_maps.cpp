@@ -80,9 +80,7 @@ qv::CXID Register(const std::string& name, int cellWidth, int cellHeight, int ce
 // Built once; it lives until the process ends.
 struct OverviewGame {
     OverviewGame() : hooks(map, kMapNode, 0) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_overview_maps";
-        std::filesystem::create_directories(folder);
-        stage::files().set_writable_path(folder.string() + "/");
+        const std::filesystem::path folder = bench_support::Use_Writable_Folder("ironvaunt_bench_overview_maps");
         Write_Pictures(folder);
         qv::ZorvekRun(&application);
         delegate.on_launch();

@@ -111,9 +111,7 @@ void CXIngameMinimap::Release_Parts() {
     if (m_pDots) m_pDots->remove_all_children(true);
     m_DotPool.clear();
     m_DotsShown = 0;
-    for (stage::Node* pPart : Parts()) {
-        if (pPart != nullptr) pPart->remove_from_parent(true);
-    }
+    Remove_Nodes_From_Parent(Parts());
     m_pTopFrame.reset();
     m_pLeftFrame.reset();
     m_pMapPicture.reset();
@@ -139,9 +137,7 @@ bool CXIngameMinimap::Shutdown() {
 void CXIngameMinimap::Set_Visible(bool visible) {
     m_Visible = visible;
     if (!visible) m_Pressed = false;
-    for (stage::Node* pPart : Parts()) {
-        if (pPart != nullptr) pPart->set_visible(visible);
-    }
+    Set_Nodes_Visible(Parts(), visible);
 }
 
 void CXIngameMinimap::Set_Updated_Data(int mapCell, const CXSize& size) {

@@ -96,9 +96,7 @@ bool CXIngameScenarioMap::Create_Parts() {
 
 void CXIngameScenarioMap::Release_Parts() {
     if (m_pMarkers) m_pMarkers->remove_all_children(true);
-    for (stage::Node* pPart : Parts()) {
-        if (pPart != nullptr) pPart->remove_from_parent(true);
-    }
+    Remove_Nodes_From_Parent(Parts());
     m_pMapPicture.reset();
     m_pOverviewMap.reset();
     m_pWater.reset();
@@ -122,9 +120,7 @@ bool CXIngameScenarioMap::Shutdown() {
 
 void CXIngameScenarioMap::Set_Visible(bool visible) {
     m_Visible = visible;
-    for (stage::Node* pPart : Parts()) {
-        if (pPart != nullptr) pPart->set_visible(visible);
-    }
+    Set_Nodes_Visible(Parts(), visible);
 }
 
 void CXIngameScenarioMap::Set_GZ_Visible(bool visible) {

@@ -6,6 +6,7 @@
 #include "game/CXGameHandler.h"
 #include "game/CXGameObject.h"
 #include "gamegfx/LXOverviewMap.h"
+#include "stage/node.h"
 
 namespace qv {
 
@@ -19,10 +20,16 @@ bool Add_To_GUI_Layer(stage::Node* pNode, int z) {
     return rootInternal.Layer_Add_Child(E_LAYER_INDEX_GUI, pNode, z);
 }
 
-void Remove_From_Parent(stage::Node*& pNode) {
-    if (pNode == nullptr) return;
-    pNode->remove_from_parent(true);
-    pNode = nullptr;
+void Set_Nodes_Visible(std::span<stage::Node* const> nodes, bool visible) {
+    for (stage::Node* pNode : nodes) {
+        if (pNode != nullptr) pNode->set_visible(visible);
+    }
+}
+
+void Remove_Nodes_From_Parent(std::span<stage::Node* const> nodes) {
+    for (stage::Node* pNode : nodes) {
+        if (pNode != nullptr) pNode->remove_from_parent(true);
+    }
 }
 
 CXString Read_Setting(const char* key) { return rootInternal.Get_FileKeyValueHandler().Get_Value_By_Key(key); }

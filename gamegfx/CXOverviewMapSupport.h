@@ -1,6 +1,8 @@
 #pragma once
 // What the minimap and the scenario map share: the sheets they draw from, the province colours
 // by owner and the units the human sees.
+#include <span>
+
 #include "engine/core/CXGeometry.h"
 #include "engine/core/CXID.h"
 #include "engine/core/CXString.h"
@@ -33,7 +35,9 @@ stage::Texture* Get_Sheet_Texture(CXID sheet);
 stage::Rect Get_Sheet_Cell_Rect(CXID sheet, int cell);
 // Adds to the GUI layer; false without it or for a null node.
 bool Add_To_GUI_Layer(stage::Node* pNode, int z);
-void Remove_From_Parent(stage::Node*& pNode);
+// Null entries are passed over.
+void Set_Nodes_Visible(std::span<stage::Node* const> nodes, bool visible);
+void Remove_Nodes_From_Parent(std::span<stage::Node* const> nodes);
 
 // The settings store's value of a key; 0 for a missing or malformed value.
 int Read_Setting_As_Int(const char* key);

@@ -1,11 +1,15 @@
 #pragma once
 // A ready game handler for benchmarks: the shipped type catalogue, and optionally the full object
 // table of a running scenario.
+#include <filesystem>
+#include <string>
+
 #include "engine/core/CXID.h"
 #include "game/CXAppDefineProvider.h"
 #include "game/CXGameAppHooks.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectTypeHandler.h"
+#include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 #include "worldmap/CXwmGridLimits.h"
 
@@ -13,6 +17,14 @@ namespace bench_support {
 
 inline constexpr int kFullGameUnits = 240;
 inline constexpr int kFullGameBuildings = qv::C_Max_GameObjects - kFullGameUnits;
+
+// A folder of that name under the system temp folder, made the writable folder.
+inline std::filesystem::path Use_Writable_Folder(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(folder);
+    stage::files().set_writable_path(folder.string() + "/");
+    return folder;
+}
 
 // The shipped 44 x 82 grid, all land, with tiles of the given size.
 inline void Build_Land_Map(qv::CXWorldmapHexa2D& map, const qv::CXSize& tileSize) {
