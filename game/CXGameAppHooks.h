@@ -12,6 +12,7 @@
 
 namespace qv {
 
+class CXAppPlayerDisplayData;
 class CXWorldmapNode;
 
 inline constexpr POID C_No_Player = -1;
@@ -54,6 +55,13 @@ public:
                                  bool /*flag*/) {
         return false;
     }
+
+    // ---- What the overview maps read of the application ----
+    // The running game's campaign and scenario; -1 (no game) by default.
+    virtual int Get_Current_Campaign() const { return -1; }
+    virtual int Get_Current_Scenario() const { return -1; }
+    // The per-player colours of the running scenario; null by default.
+    virtual const CXAppPlayerDisplayData* Get_Player_Display_Data() const { return nullptr; }
 };
 
 }  // namespace qv

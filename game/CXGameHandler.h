@@ -403,6 +403,8 @@ public:
     bool Is_All_Units_In_Same_GameZone(const CXList<GOID>& units, int& province) const;
     // Every unit on a tile the player sees (every unit while all is in vision); own units too.
     CXList<GOID> Get_UnitList_All_In_Vision(POID player) const;
+    // The test of that list for one object, for per-frame walks that must not allocate.
+    bool Is_GameUnit_In_Vision(POID player, const CXGameObject& object) const;
     // Tiles of other players' units that the player does not see, not on a settlement, within
     // factor x the mean tile size of some tile of the list; each tile once.
     CXTileList Get_TileList_UnitUnknownVisibility(POID player, const CXTileList& tiles, float factor) const;

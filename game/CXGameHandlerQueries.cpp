@@ -345,10 +345,12 @@ bool CXGameHandler::Is_All_Units_In_Same_GameZone(const CXList<GOID>& units, int
 
 CXList<GOID> CXGameHandler::Get_UnitList_All_In_Vision(POID player) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player)) return {};
-    const bool all = m_VisionHandler.Is_All_In_Vision();
-    return Collect_GameObjects(*this, [&](const CXGameObject& o) {
-        return Is_Unit(o) && (all || m_VisionHandler.Is_Tile_In_Vision(player, o.m_Tile));
-    });
+    return Collect_GameObjects(*this, [&](const CXGameObject& o) { return Is_GameUnit_In_Vision(player, o); });
+}
+
+bool CXGameHandler::Is_GameUnit_In_Vision(POID player, const CXGameObject& object) const {
+    return object.Is_Ready_To_Use() && Is_Unit(object) &&
+           (m_VisionHandler.Is_All_In_Vision() || m_VisionHandler.Is_Tile_In_Vision(player, object.m_Tile));
 }
 
 CXTileList CXGameHandler::Get_TileList_UnitUnknownVisibility(POID player, const CXTileList& tiles, float factor) const {

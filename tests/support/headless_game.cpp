@@ -12,8 +12,9 @@ qv::CXwmTile Land_Tile(const qv::CXRowCol& /*tile*/) {
     return tile;
 }
 
-bool Build_Map(qv::CXWorldmapHexa2D& map, const qv::CXRowsCols& size, const TileRule& tileAt) {
-    if (!map.Setup(0, 0, 0, 0, 0, qv::CXSize(98.0f, 98.0f), qv::CXPoint(0.0f, 0.0f))) return false;
+bool Build_Map(qv::CXWorldmapHexa2D& map, const qv::CXRowsCols& size, const TileRule& tileAt,
+               const qv::CXSize& tileSize) {
+    if (!map.Setup(0, 0, 0, 0, 0, tileSize, qv::CXPoint(0.0f, 0.0f))) return false;
     if (!map.Allocate_Memory(size)) return false;
     for (int r = 0; r < size.rows; ++r) {
         for (int c = 0; c < size.cols; ++c) {

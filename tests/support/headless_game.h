@@ -40,8 +40,10 @@ public:
 using TileRule = std::function<qv::CXwmTile(const qv::CXRowCol&)>;
 qv::CXwmTile Land_Tile(const qv::CXRowCol& tile);
 
-// Sets the node up with the rules' tile size and fills it by the rule; false at the first failure.
-bool Build_Map(qv::CXWorldmapHexa2D& map, const qv::CXRowsCols& size, const TileRule& tileAt = Land_Tile);
+// Sets the node up with the tile size (the rules' by default) and fills it by the rule; false at
+// the first failure.
+bool Build_Map(qv::CXWorldmapHexa2D& map, const qv::CXRowsCols& size, const TileRule& tileAt = Land_Tile,
+               const qv::CXSize& tileSize = qv::CXSize(98.0f, 98.0f));
 // The shipped unit and settlement types.
 bool Load_Shipped_Types(qv::CXGameObjectTypeHandler& types);
 // The engine stand-in's writable folder and the global game root set up in it.
