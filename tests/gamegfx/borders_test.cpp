@@ -1,6 +1,5 @@
 // Province borders: colours by owner and war, coast edges, edges drawn once per side.
 #include <cmath>
-#include <string>
 
 #include "tests/gamegfx/gamegfx_fixture.h"
 
@@ -23,17 +22,10 @@ protected:
         New_Building(kEnemy, {2, 12});
         New_Building(kNeutral, {2, 22});
         New_Building(kEnemy, kIslandTile);
-        std::string text = "#...Rows,Columns...\n#44,82,\n#...Tiles...\n";
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kCols; ++c) {
-                const CXRowCol tile(r, c);
-                const int zone = tile == kIslandTile ? kIsland : tile == kUnownedTile ? kUnowned : c / 10;
-                text += "#" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(zone) + ",";
-            }
-        }
-        qv_test::write_file(dir.file("bands.gzx"), text);
-        ASSERT_TRUE(Zones().Load_From_File_And_Rebuild("bands.gzx"));
-        ASSERT_TRUE(Zones().Update_GameZone_Player_Owner_All());
+        Load_Provinces([](int r, int c) {
+            const CXRowCol tile(r, c);
+            return tile == kIslandTile ? kIsland : tile == kUnownedTile ? kUnowned : c / 10;
+        });
     }
     qv::CXGameZoneHandler& Zones() { return m_pGame->Get_GameZoneHandler(); }
     const stage::DrawNode& Node(int zone) const { return *m_Borders.Get_DrawNode(zone); }
@@ -108,7 +100,7 @@ TEST_F(BordersTest, NothingWithoutTheApplicationsMapAndLoadingRebuilds) {
     ASSERT_TRUE(m_Borders.Build_GFX());
     ASSERT_GT(Node(kBandOwn).primitive_count(), 0u);
     // Loading empties the provinces' tile lists, and the rebuild that follows shows that.
-    ASSERT_TRUE(Zones().Load_From_File_And_Rebuild("bands.gzx"));
+    ASSERT_TRUE(Zones().Load_From_File_And_Rebuild("provinces.gzx"));
     EXPECT_EQ(Node(kBandOwn).primitive_count(), 0u);
     ASSERT_TRUE(m_Borders.Clear_GFX());
 }

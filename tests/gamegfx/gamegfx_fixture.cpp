@@ -6,6 +6,7 @@
 #include "game/CXGameObjectTypeHandler.h"
 #include "stage/sprite_frames.h"
 #include "stage/texture.h"
+#include "tests/game/provinces/province_fixture.h"
 
 // The engine fixture's own source: its picture writer and launch are shared, not copied.
 #include "tests/engine/media/media_test_support.cpp"  // NOLINT(bugprone-suspicious-include)
@@ -131,7 +132,7 @@ CXID GfxTest::Texture(const std::string& name, int count, int w, int h, unsigned
 void GfxTest::Create_Sprite_Groups() {
     m_CityTex = Texture("gfx_city.png", 4, 40, 40, 170, 120, 60);
     m_MountTex = Texture("gfx_mount.png", 2, 40, 24, 120, 90, 60);
-    m_InfoTex = Texture("gfx_info.png", 51, 4, 6);
+    m_InfoTex = Texture("gfx_info.png", 51, 36, 6);
     m_FlagTex = Texture("gfx_flag.png", 8, 12, 10, 60, 90, 230);
     Write_Color_Png("gfx_units.png", 64, 32, 40, 50, 140);
     stage::Texture* pUnits = stage::textures().add_image("gfx_units.png");
@@ -169,6 +170,19 @@ GOID GfxTest::New_Building(POID owner, const CXRowCol& tile, int type) {
     EXPECT_NE(pBuilding, nullptr) << "settlement of type " << type;
     Sync_Tile_Lookup();
     return pBuilding != nullptr ? pBuilding->m_ID : -1;
+}
+
+void GfxTest::Load_Provinces(const std::function<int(int, int)>& zoneOf) {
+    std::string text = province_test::kGzxHeader;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            if (zoneOf(r, c) >= 0) text += province_test::Tile_Record(r, c, zoneOf(r, c));
+        }
+    }
+    qv_test::write_file(dir.file("provinces.gzx"), text);
+    qv::CXGameZoneHandler& zones = m_pGame->Get_GameZoneHandler();
+    ASSERT_TRUE(zones.Load_From_File_And_Rebuild("provinces.gzx"));
+    ASSERT_TRUE(zones.Update_GameZone_Player_Owner_All());
 }
 
 const qv::CXGameGFXItem* GfxTest::Visual(GOID object, int entry) const {

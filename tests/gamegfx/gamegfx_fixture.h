@@ -4,6 +4,7 @@
 // ready and connected to that game through the application's hooks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ protected:
     // The cell rectangle of a registered texture, for comparing with a sprite's.
     stage::Rect Cell(CXID texture, int cell) const;
     void Sync_Tile_Lookup() { m_pGame->Update(0.0f); }
+    // Writes a province file giving each map tile the province zoneOf names (none for a
+    // negative value), loads it and lists the provinces' tiles and owners.
+    void Load_Provinces(const std::function<int(int, int)>& zoneOf);
 
     std::unique_ptr<gh_test::RecordingMap> m_pMap;
     qv::CXAppDefineProvider m_Provider;
