@@ -12,6 +12,7 @@
 #include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
 #include "gamegfx/CXGObjTexInfoProvider.h"
+#include "stage/sprite_frames.h"
 #include "stage/texture.h"
 #include "worldmap/CXWorldmapNode.h"
 
@@ -165,7 +166,8 @@ bool CXGameGFXItemHandler::Create_GFXItem(CXID& id, int group, int cell, CXPoint
 }
 
 bool CXGameGFXItemHandler::Create_GFXItem(CXID& id, int group, const CXString& frameName, CXPoint position) {
-    if (!Group_Has_Node(group)) return false;
+    // Checked before anything is made: a missing frame is asked for again at every refresh.
+    if (!Group_Has_Node(group) || stage::sprite_frames().frame(frameName.Get_Std_String()) == nullptr) return false;
     auto* pItem = new (std::nothrow) CXGameGFXItem();
     if (pItem == nullptr) return false;
     return Store_Item(id, pItem, group, pItem->Setup(0, group, frameName, position));
