@@ -8,6 +8,7 @@
 #include "game/CXGameHandler.h"
 #include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
+#include "gamegfx/CXGameGFXItem.h"
 #include "stage/compound_actions.h"
 #include "stage/label.h"
 #include "stage/property_actions.h"
@@ -130,6 +131,32 @@ void CXGameGFXExtrasHandler::Remove_Node(stage::Node* pNode) const {
 
 // ---- Creating the nodes ----
 
+namespace {
+
+bool Init_Draw_Node(bool ready, stage::Ref<stage::DrawNode>& node, int z) {
+    stage::Node* pLayer = Media_Layer_Node(E_LAYER_INDEX_GAME);
+    if (!ready || node || pLayer == nullptr) return false;
+    node = stage::DrawNode::create();
+    if (node && pLayer->add_child(node.get(), z)) return true;
+    node.reset();
+    return false;
+}
+
+// A marker batch on a registered texture, added to the game layer; null on success, else
+// what failed.
+const char* Add_Marker_Batch(stage::Ref<stage::SpriteBatch>& batch, CXID texture, int z, const char* pNoTexture,
+                             const char* pNoBatch) {
+    stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(texture);
+    if (pTexture == nullptr) return pNoTexture;
+    batch = stage::SpriteBatch::create(pTexture, CXGameGFXExtrasHandler::C_Marker_Batch_Capacity);
+    stage::Node* pLayer = Media_Layer_Node(E_LAYER_INDEX_GAME);
+    if (batch && pLayer != nullptr && pLayer->add_child(batch.get(), z)) return nullptr;
+    batch.reset();
+    return pNoBatch;
+}
+
+}  // namespace
+
 bool CXGameGFXExtrasHandler::Init_MoveAttack_HexagonMarkers(CXID floorTexture, CXID iconTexture) {
     static constexpr const char* kPrefix = "Error - CXGameGFXExtrasHandler::Initialize() - ";
     auto fail = [](const char* pWhat) {
@@ -146,20 +173,13 @@ bool CXGameGFXExtrasHandler::Init_MoveAttack_HexagonMarkers(CXID floorTexture, C
         m.m_pDrawNode_HexOutline.reset();
         return fail("m_MoveAttackHexagonMarkers.m_pDrawNode_HexOutline == 0");
     }
-    const CXTextureHandler& textures = rootInternal.Get_TextureHandler();
-    stage::Texture* pFloor = textures.Get_Stage_Tex2D_Pointer(floorTexture);
-    if (pFloor == nullptr) return fail("bottom_texID - tex2D == 0");
-    m.m_pSpriteBatch_Bottom = stage::SpriteBatch::create(pFloor, C_Marker_Batch_Capacity);
-    if (!Add_Node(m.m_pSpriteBatch_Bottom.get(), C_Z_Floor)) {
-        m.m_pSpriteBatch_Bottom.reset();
-        return fail("m_MoveAttackHexagonMarkers.m_pSpriteBatch_Bottom == 0");
+    if (const char* pFailure = Add_Marker_Batch(m.m_pSpriteBatch_Bottom, floorTexture, C_Z_Floor, "bottom_texID - tex2D == 0",
+                                                "m_MoveAttackHexagonMarkers.m_pSpriteBatch_Bottom == 0")) {
+        return fail(pFailure);
     }
-    stage::Texture* pIcon = textures.Get_Stage_Tex2D_Pointer(iconTexture);
-    if (pIcon == nullptr) return fail("icon_texID - tex2D == 0");
-    m.m_pSpriteBatch_Icon = stage::SpriteBatch::create(pIcon, C_Marker_Batch_Capacity);
-    if (!Add_Node(m.m_pSpriteBatch_Icon.get(), C_Z_Icon)) {
-        m.m_pSpriteBatch_Icon.reset();
-        return fail("m_MoveAttackHexagonMarkers.m_pSpriteBatch_Icon == 0");
+    if (const char* pFailure = Add_Marker_Batch(m.m_pSpriteBatch_Icon, iconTexture, C_Z_Icon, "icon_texID - tex2D == 0",
+                                                "m_MoveAttackHexagonMarkers.m_pSpriteBatch_Icon == 0")) {
+        return fail(pFailure);
     }
     m.m_pLayerLabels = stage::Layer::create();
     if (!Add_Node(m.m_pLayerLabels.get(), C_Z_Labels)) {
@@ -176,26 +196,10 @@ bool CXGameGFXExtrasHandler::Init_MoveAttack_HexagonMarkers(CXID floorTexture, C
 }
 
 bool CXGameGFXExtrasHandler::Init_Player_Attacking_HexagonMarkers(CXID markTexture) {
-    if (!Is_Ready_To_Use() || m_pDrawNode_Battle) return false;
+    if (!Is_Ready_To_Use()) return false;
     m_MarkTextureID = markTexture;
-    m_pDrawNode_Battle = stage::DrawNode::create();
-    if (Add_Node(m_pDrawNode_Battle.get(), C_Z_Outline)) return true;
-    m_pDrawNode_Battle.reset();
-    return false;
+    return Init_Draw_Node(true, m_pDrawNode_Battle, C_Z_Outline);
 }
-
-namespace {
-
-bool Init_Draw_Node(bool ready, stage::Ref<stage::DrawNode>& node, int z) {
-    stage::Node* pLayer = Media_Layer_Node(E_LAYER_INDEX_GAME);
-    if (!ready || node || pLayer == nullptr) return false;
-    node = stage::DrawNode::create();
-    if (node && pLayer->add_child(node.get(), z)) return true;
-    node.reset();
-    return false;
-}
-
-}  // namespace
 
 bool CXGameGFXExtrasHandler::Init_RetreatPathOutline() {
     return Init_Draw_Node(Is_Ready_To_Use(), m_pDrawNode_Retreat, C_Z_Retreat_Healer);
@@ -240,10 +244,8 @@ bool CXGameGFXExtrasHandler::Add_To_MoveAttack_HexagonMarkers(GOID unit, const C
 namespace {
 
 stage::Sprite* Cell_Sprite(CXID texture, int cell) {
-    const CXTextureHandler& textures = rootInternal.Get_TextureHandler();
-    const CXRect r = textures.Get_Rect_From_Texture_RectList(texture, cell);
-    return stage::Sprite::create(textures.Get_Stage_Tex2D_Pointer(texture),
-                                 stage::Rect{r.origin.x, r.origin.y, r.size.width, r.size.height});
+    return stage::Sprite::create(rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(texture),
+                                 Get_Texture_Cell_Rect(texture, cell));
 }
 
 }  // namespace

@@ -11,15 +11,15 @@ namespace qv {
 
 namespace {
 
-stage::Rect Cell_Rect(CXID texture, int cell) {
-    const CXRect rect = rootInternal.Get_TextureHandler().Get_Rect_From_Texture_RectList(texture, cell);
-    return {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height};
-}
-
 constexpr float C_Flag_Skew = 3.0f;
 constexpr double C_Flag_Skew_Seconds = 0.6;
 
 }  // namespace
+
+stage::Rect Get_Texture_Cell_Rect(CXID texture, int cell) {
+    const CXRect rect = rootInternal.Get_TextureHandler().Get_Rect_From_Texture_RectList(texture, cell);
+    return {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height};
+}
 
 bool CXGameGFXItem::Finish_Setup(CXID id, int group, stage::Sprite* pSprite, CXPoint position) {
     if (pSprite == nullptr || !Enter_Ready()) return false;
@@ -34,7 +34,7 @@ bool CXGameGFXItem::Setup(CXID id, int group, CXID texture, int cell, CXPoint po
     if (Is_Ready_To_Use()) return false;
     stage::Texture* pTexture = rootInternal.Get_TextureHandler().Get_Stage_Tex2D_Pointer(texture);
     if (pTexture == nullptr) return false;
-    if (!Finish_Setup(id, group, stage::Sprite::create(pTexture, Cell_Rect(texture, cell)), position)) return false;
+    if (!Finish_Setup(id, group, stage::Sprite::create(pTexture, Get_Texture_Cell_Rect(texture, cell)), position)) return false;
     m_TextureID = texture;
     m_TextureCell = cell;
     m_FrameBased = false;
@@ -59,7 +59,7 @@ bool CXGameGFXItem::Set_Texture_Cell(int cell) {
     if (!Has_Sprite() || m_FrameBased) return false;
     if (cell == m_TextureCell) return true;
     m_TextureCell = cell;
-    m_pSprite->set_texture_rect(Cell_Rect(m_TextureID, cell));
+    m_pSprite->set_texture_rect(Get_Texture_Cell_Rect(m_TextureID, cell));
     return true;
 }
 

@@ -11,6 +11,10 @@
 
 namespace qv {
 
+// A cell of a registered texture sheet as an engine rectangle (the whole picture for a sheet
+// without cells).
+stage::Rect Get_Texture_Cell_Rect(CXID texture, int cell);
+
 class CXGameGFXItem : public CXReadyFlags {
 public:
     // Refused when already ready or the texture has no such engine texture.

@@ -224,19 +224,12 @@ CXGameGFXItem* CXGameGFXItemHandler::Visual(const CXGameObject& object, int entr
     return visual.inUse ? Item(visual.id) : nullptr;
 }
 
-CXGameGFXItem* CXGameGFXItemHandler::Ensure_Visual(CXGameObject& object, int entry, int group) {
+CXGameGFXItem* CXGameGFXItemHandler::Ensure_Visual(CXGameObject& object, int entry, int group, const CXString* pFrame) {
     if (CXGameGFXItem* pItem = Visual(object, entry)) return pItem;
     CXID id = 0;
-    if (!Create_GFXItem(id, group, 0, C_Point_Zero)) return nullptr;
-    object.m_Visuals[static_cast<std::size_t>(entry)] = SXGameObjectVisual{true, id};
-    return Item(id);
-}
-
-CXGameGFXItem* CXGameGFXItemHandler::Ensure_Visual_Frame(CXGameObject& object, int entry, int group,
-                                                         const CXString& frame) {
-    if (CXGameGFXItem* pItem = Visual(object, entry)) return pItem;
-    CXID id = 0;
-    if (!Create_GFXItem(id, group, frame, C_Point_Zero)) return nullptr;
+    const bool made = pFrame != nullptr ? Create_GFXItem(id, group, *pFrame, C_Point_Zero)
+                                        : Create_GFXItem(id, group, 0, C_Point_Zero);
+    if (!made) return nullptr;
     object.m_Visuals[static_cast<std::size_t>(entry)] = SXGameObjectVisual{true, id};
     return Item(id);
 }
@@ -282,7 +275,7 @@ bool CXGameGFXItemHandler::Update_GameObject_All_GFXItem(GOID object, POID viewe
 
 void CXGameGFXItemHandler::Refresh_Unit(const SRefresh& refresh, CXGameUnit& unit) {
     Refresh_Unit_Layers(unit);
-    Refresh_Unit_Status(refresh, unit);
+    Refresh_Unit_Status(unit);
     Refresh_Unit_Marks(refresh, unit);
     if (refresh.seen) return;
     for (const int entry : {E_VISUAL_UNIT_HP, E_VISUAL_UNIT_EXP, E_VISUAL_UNIT_FLAG, E_VISUAL_UNIT_CAN_ATTACK,
@@ -319,7 +312,7 @@ void CXGameGFXItemHandler::Refresh_Unit_Layers(CXGameUnit& unit) {
         return;
     }
     const int group = Provider().Get_GameGFXItemGroup_Index__Unit_Player(unit.m_Owner);
-    if (CXGameGFXItem* pBody = Ensure_Visual_Frame(unit, E_VISUAL_UNIT_BODY, group, type.m_FrameFacingLeft)) {
+    if (CXGameGFXItem* pBody = Ensure_Visual(unit, E_VISUAL_UNIT_BODY, group, &type.m_FrameFacingLeft)) {
         pBody->Set_Position(Plus(unit.m_MapPosition, offset(figure)));
         pBody->Set_SpriteFrame(right ? type.m_FrameFacingRight : type.m_FrameFacingLeft);
         pBody->Set_Scale(figure.m_Scale);
@@ -328,7 +321,7 @@ void CXGameGFXItemHandler::Refresh_Unit_Layers(CXGameUnit& unit) {
     }
 }
 
-void CXGameGFXItemHandler::Refresh_Unit_Status(const SRefresh& refresh, CXGameUnit& unit) {
+void CXGameGFXItemHandler::Refresh_Unit_Status(CXGameUnit& unit) {
     const CXGObjTexInfoProvider& cells = Provider();
     const CXPoint at = unit.m_MapPosition;
     if (CXGameGFXItem* pBar = Ensure_Visual(unit, E_VISUAL_UNIT_HP, E_GROUP_OBJECT_INFO)) {
@@ -356,7 +349,6 @@ void CXGameGFXItemHandler::Refresh_Unit_Status(const SRefresh& refresh, CXGameUn
         pFlag->Set_Position(Plus(at, C_Unit_PlayerFlag_Offset));
         pFlag->Set_Texture_Cell(cells.Get_TextureCell__Unit_Flag(unit.m_ID));
     }
-    (void)refresh;
 }
 
 void CXGameGFXItemHandler::Refresh_Unit_Marks(const SRefresh& refresh, CXGameUnit& unit) {
@@ -441,13 +433,12 @@ void CXGameGFXItemHandler::Vision_Unit(CXGameObject& unit, bool inVision) {
     For_Each_Visual(unit, inVision ? Apply_Visible : Apply_Hidden, C_Color_White);
 }
 
-void CXGameGFXItemHandler::Vision_Building(CXGameBuilding& building, bool inVision, bool allInVision) {
+void CXGameGFXItemHandler::Vision_Building(CXGameBuilding& building, bool inVision) {
     if (inVision == building.m_Visible) return;
     building.m_Visible = inVision;
     const int base = inVision ? C_Seen_Base : C_Unseen_Base;
     const CXColor3B colour = Is_Plain_Colour_Type(building) ? Grey(base) : Darkened(base, building.m_ColorDecrease);
     For_Each_Visual(building, Apply_Color, colour);
-    (void)allInVision;
 }
 
 bool CXGameGFXItemHandler::Update_For_Vision(POID viewer, CXID mapNode) {
@@ -464,7 +455,7 @@ bool CXGameGFXItemHandler::Update_For_Vision(POID viewer, CXID mapNode) {
             Vision_Unit(object, all || vision.Is_Tile_In_Vision(viewer, object.m_Tile));
         } else if (auto* pBuilding = game.Get_GameBuilding_By_Index(id)) {
             if (Types() == nullptr) continue;
-            Vision_Building(*pBuilding, all || vision.Is_Tile_In_Vision(viewer, object.m_Tile), all);
+            Vision_Building(*pBuilding, all || vision.Is_Tile_In_Vision(viewer, object.m_Tile));
         }
     }
     return true;

@@ -113,21 +113,21 @@ private:
     bool Group_Has_Node(int group) const;
     bool Store_Item(CXID& id, CXGameGFXItem* pItem, int group, bool setUp);
     CXGameGFXItem* Item(CXID id) const;
-    // The item of a visual entry, created at (0, 0) with cell 0 when missing; null on failure.
-    CXGameGFXItem* Ensure_Visual(CXGameObject& object, int entry, int group);
-    CXGameGFXItem* Ensure_Visual_Frame(CXGameObject& object, int entry, int group, const CXString& frame);
+    // The item of a visual entry, created at (0, 0) when missing (cell 0, or the frame when one
+    // is given); null on failure.
+    CXGameGFXItem* Ensure_Visual(CXGameObject& object, int entry, int group, const CXString* pFrame = nullptr);
     void Release_Visual(CXGameObject& object, int entry);
     CXGameGFXItem* Visual(const CXGameObject& object, int entry) const;
     void For_Each_Visual(const CXGameObject& object, void (*apply)(CXGameGFXItem&, CXColor3B), CXColor3B colour) const;
 
     void Refresh_Unit(const SRefresh& refresh, CXGameUnit& unit);
     void Refresh_Unit_Layers(CXGameUnit& unit);
-    void Refresh_Unit_Status(const SRefresh& refresh, CXGameUnit& unit);
+    void Refresh_Unit_Status(CXGameUnit& unit);
     void Refresh_Unit_Marks(const SRefresh& refresh, CXGameUnit& unit);
     void Refresh_Building(const SRefresh& refresh, CXGameBuilding& building);
     bool Is_Plain_Colour_Type(const CXGameBuilding& building) const;
     void Vision_Unit(CXGameObject& unit, bool inVision);
-    void Vision_Building(CXGameBuilding& building, bool inVision, bool allInVision);
+    void Vision_Building(CXGameBuilding& building, bool inVision);
     void Step_Walk(CXGameObject& object, POID viewer, POID playerInTurn, CXID mapNode, std::int32_t now);
 
     const CXGObjTexInfoProvider& Provider() const;

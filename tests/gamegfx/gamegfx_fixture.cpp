@@ -195,9 +195,6 @@ const stage::Sprite* GfxTest::Sprite(GOID object, int entry) const {
     return pItem != nullptr ? pItem->Get_Sprite() : nullptr;
 }
 
-stage::Rect GfxTest::Cell(CXID texture, int cell) const {
-    const qv::CXRect r = qv::rootInternal.Get_TextureHandler().Get_Rect_From_Texture_RectList(texture, cell);
-    return stage::Rect{r.origin.x, r.origin.y, r.size.width, r.size.height};
-}
+stage::Rect GfxTest::Cell(CXID texture, int cell) const { return qv::Get_Texture_Cell_Rect(texture, cell); }
 
 }  // namespace gfx_test
