@@ -39,8 +39,7 @@ constexpr qv::CXID kMapNode = 1;
 
 class OverviewHooks : public qv_test::HeadlessHooks {
 public:
-    int Get_Current_Campaign() const override { return 0; }
-    int Get_Current_Scenario() const override { return 0; }
+    qv::SGamePlay_ss4_Data Get_GamePlay_Data() const override { return {0, 0, 0}; }
     const qv::CXAppPlayerDisplayData* Get_Player_Display_Data() const override { return &display; }
     qv::CXAppPlayerDisplayData display;
 };

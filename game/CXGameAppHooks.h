@@ -9,6 +9,7 @@
 #include "engine/core/CXID.h"
 #include "engine/core/CXList.h"
 #include "game/CXGameIDHandler.h"
+#include "game/SGamePlay_ss4_Data.h"
 
 namespace qv {
 
@@ -56,12 +57,17 @@ public:
         return false;
     }
 
-    // ---- What the overview maps read of the application ----
-    // The running game's campaign and scenario; -1 (no game) by default.
-    virtual int Get_Current_Campaign() const { return -1; }
-    virtual int Get_Current_Scenario() const { return -1; }
-    // The per-player colours of the running scenario; null by default.
+    // What the map overlays (and later the computer opponent) read of the application. The
+    // defaults describe no running game: nobody in turn, campaign 0 scenario 0 on the first
+    // difficulty level, no player tables and no map node of the application yet.
+    virtual POID Get_Player_In_Turn_ID() const { return C_No_Player; }
+    virtual SGamePlay_ss4_Data Get_GamePlay_Data() const { return {}; }
+    // Names, colours, shield and flag cells of the players; null when there are none.
     virtual const CXAppPlayerDisplayData* Get_Player_Display_Data() const { return nullptr; }
+    // The map node the application created at start-up; null until then.
+    virtual CXWorldmapNode* Get_App_Worldmap_Node() const { return nullptr; }
+    // A walk of the human's active unit ended: the application selects it for moving again.
+    virtual void Enter_Movement_Mode(GOID /*unit*/) {}
 };
 
 }  // namespace qv

@@ -39,8 +39,8 @@ int Read_Setting_As_Int(const char* key) { return Read_Setting(key).ToInteger();
 bool Has_Province_Pictures(const CXGameHandler& game) {
     const CXGameAppHooks* pHooks = game.Get_AppHooks();
     if (pHooks == nullptr) return false;
-    const int scenario = pHooks->Get_Current_Scenario();
-    return pHooks->Get_Current_Campaign() == 0 && scenario >= 0 && scenario <= 3;
+    const SGamePlay_ss4_Data play = pHooks->Get_GamePlay_Data();
+    return play.m_Campaign == 0 && play.m_Scenario >= 0 && play.m_Scenario <= 3;
 }
 
 void Color_Provinces_By_Owner(LXOverviewMap& map, const CXGameHandler& game) {

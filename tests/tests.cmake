@@ -35,8 +35,8 @@ foreach(dir IN LISTS TEST_DIRS)
   else()
     target_link_libraries(test_${name} PRIVATE qv qv_headless_game GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
-  # The GUI toolkit's tests run on the media tests' launched program.
-  if(rel STREQUAL "engine/gui")
+  # The GUI toolkit's and the overlays' tests run on the media tests' launched program.
+  if(rel STREQUAL "engine/gui" OR rel STREQUAL "gamegfx")
     target_sources(test_${name} PRIVATE ${TESTS_ROOT}/engine/media/media_test_support.cpp)
   endif()
   gtest_discover_tests(test_${name}

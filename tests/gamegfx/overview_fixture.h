@@ -37,8 +37,7 @@ inline constexpr float kMapCellHeight = 82.0f;
 
 class OverviewHooks : public gh_test::FakeAppHooks {
 public:
-    int Get_Current_Campaign() const override { return m_Campaign; }
-    int Get_Current_Scenario() const override { return m_Scenario; }
+    qv::SGamePlay_ss4_Data Get_GamePlay_Data() const override { return {m_Campaign, m_Scenario, 0}; }
     const qv::CXAppPlayerDisplayData* Get_Player_Display_Data() const override { return &m_Display; }
 
     int m_Campaign = 0;
