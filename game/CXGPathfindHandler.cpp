@@ -33,12 +33,49 @@ CXRowCol Tile_Of(const SWMTileMovePathNode& node) { return CXRowCol(node.m_Row, 
 
 int Cell_Index(const CXRowCol& tile) { return tile.row * C_TileTable_Cols + tile.col; }
 
+// What the searches ask of a terrain byte, worked out once for all 256 of them.
+constexpr std::uint8_t C_Class_Closed = 1;     // not land, or mountain or swamp
+constexpr std::uint8_t C_Class_Rough = 2;      // forest, hill, or river without road
+constexpr std::uint8_t C_Class_Unbridged = 4;  // river without road
+constexpr std::uint8_t C_Class_Cost_Shift = 3;
+
+constexpr std::uint8_t Terrain_Class_Of(unsigned flags) {
+    using F = WXWMTileBaseData;
+    const bool unbridged = (flags & F::C_River) != 0 && (flags & F::C_Road) == 0;
+    const bool hillOrForest = (flags & (F::C_Hill | F::C_Forrest)) != 0;
+    const bool closed = (flags & F::C_Land) == 0 || (flags & (F::C_Mountain | F::C_Swamp)) != 0;
+    const int cost = hillOrForest ? C_Cost_Rough : unbridged ? C_Cost_River : C_Cost_Plain;
+    return static_cast<std::uint8_t>((closed ? C_Class_Closed : 0) | (hillOrForest || unbridged ? C_Class_Rough : 0) |
+                                     (unbridged ? C_Class_Unbridged : 0) | (cost << C_Class_Cost_Shift));
+}
+
+constexpr std::array<std::uint8_t, 256> Build_Terrain_Classes() {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned flags = 0; flags < 256; ++flags) classes[flags] = Terrain_Class_Of(flags);
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> C_Terrain_Classes = Build_Terrain_Classes();
+// Off the map, or a map without tiles: water.
+constexpr std::uint8_t C_Class_Off_Map = Terrain_Class_Of(0);
+
+constexpr bool Is_Closed(std::uint8_t c) { return (c & C_Class_Closed) != 0; }
+constexpr bool Is_Rough(std::uint8_t c) { return (c & C_Class_Rough) != 0; }
+constexpr bool Is_Unbridged(std::uint8_t c) { return (c & C_Class_Unbridged) != 0; }
+constexpr int Cost_Of(std::uint8_t c) { return c >> C_Class_Cost_Shift; }
+
+static_assert(Cost_Of(Terrain_Class_Of(WXWMTileBaseData::C_Land | WXWMTileBaseData::C_River)) == C_Cost_River);
+static_assert(Cost_Of(Terrain_Class_Of(WXWMTileBaseData::C_Land | WXWMTileBaseData::C_River |
+                                       WXWMTileBaseData::C_Forrest)) == C_Cost_Rough);
+static_assert(!Is_Rough(Terrain_Class_Of(WXWMTileBaseData::C_Land | WXWMTileBaseData::C_River |
+                                         WXWMTileBaseData::C_Road)));
+
 }  // namespace
 
 CXGPathfindHandler::CXGPathfindHandler() {
     // Every tile of the rules grid is added at most once, so these never grow in a search.
     m_Nodes.reserve(C_Max_Nodes);
-    m_HeapMovePoints.reserve(C_Max_Nodes);
+    m_NextInBucket.reserve(C_Max_Nodes);
     m_HeapPreferred.reserve(C_Max_Nodes);
     m_HeapAll.reserve(C_Max_Nodes);
     m_PassPath.reserve(C_Max_Nodes);
@@ -95,21 +132,31 @@ void CXGPathfindHandler::Mark_Visited(const CXRowCol& tile) {
     if (TILE_HELPERSYSTEM_ID_LEGAL(tile)) m_VisitedStamp[static_cast<std::size_t>(Cell_Index(tile))] = m_Stamp;
 }
 
-bool CXGPathfindHandler::Is_Rough(const CXRowCol& tile) const {
-    const int r = tile.row;
-    const int c = tile.col;
-    return m_pMap->Is_Tile_Forrest(r, c) || m_pMap->Is_Tile_Hill(r, c) ||
-           (m_pMap->Is_Tile_River(r, c) && !m_pMap->Is_Tile_Road(r, c));
+std::uint8_t CXGPathfindHandler::Terrain_Class(const CXRowCol& tile) const {
+    if (m_pTerrain == nullptr || tile.row < 0 || tile.row >= m_MapRows || tile.col < 0 || tile.col >= m_MapCols)
+        return C_Class_Off_Map;
+    return C_Terrain_Classes[m_pTerrain[static_cast<std::size_t>(tile.row * m_MapCols + tile.col)]];
 }
 
-bool CXGPathfindHandler::Is_Impassable(const CXRowCol& tile) const {
-    const int r = tile.row;
-    const int c = tile.col;
-    return !m_pMap->Is_Tile_Land(r, c) || m_pMap->Is_Tile_Mountain(r, c) || m_pMap->Is_Tile_Swamp(r, c);
+int CXGPathfindHandler::Get_Neighbours(const CXRowCol& tile, std::array<CXRowCol, 6>& out) const {
+    // The order of Get_Surrounding_Tiles(tile, 1): NW, NE, SW, SE, N, S.
+    const int upper = m_pMap->Is_Column_Even(tile.col) ? tile.row - 1 : tile.row;
+    const CXRowCol candidates[6] = {{upper, tile.col - 1},     {upper, tile.col + 1}, {upper + 1, tile.col - 1},
+                                    {upper + 1, tile.col + 1}, {tile.row - 1, tile.col}, {tile.row + 1, tile.col}};
+    int count = 0;
+    for (const CXRowCol& candidate : candidates) {
+        // Tiles outside the rules grid could never be marked visited: they are never entered.
+        if (candidate.row < 0 || candidate.row >= m_MapRows || candidate.col < 0 || candidate.col >= m_MapCols ||
+            !TILE_HELPERSYSTEM_ID_LEGAL(candidate))
+            continue;
+        out[static_cast<std::size_t>(count++)] = candidate;
+    }
+    return count;
 }
 
 bool CXGPathfindHandler::Is_Foreign_Unit_At(const CXRowCol& tile, POID owner) const {
-    return m_pGame->Is_GameUnit_Present_At_Tile(tile) && !m_pGame->Is_Friendly_GameUnit_Present_At_Tile(tile, owner);
+    return m_pGame->Get_GameobjectTileLookup().Is_GameUnit_Present_At_Tile(tile) &&
+           !m_pGame->Is_Friendly_GameUnit_Present_At_Tile(tile, owner);
 }
 
 // ---- Costs and estimates ----
@@ -151,8 +198,14 @@ CXList<CXPoint> CXGPathfindHandler::Get_World_MovePoints_From_Path(const CXRowCo
 
 // ---- Search bookkeeping ----
 
-void CXGPathfindHandler::Begin_Search(CXID map, const CXRowCol& start, const CXRowCol& destination) {
-    m_MapNodeID = map;
+void CXGPathfindHandler::Begin_Search(const CXWorldmapNode& map, CXID mapID, const CXRowCol& start,
+                                      const CXRowCol& destination) {
+    m_pMap = &map;
+    // The neighbour walk needs the same ready map the plain tile questions do.
+    m_pTerrain = map.Get_Terrain_Flags_Table();
+    m_MapRows = m_pTerrain != nullptr ? map.Get_Numof_Rows() : 0;
+    m_MapCols = m_pTerrain != nullptr ? map.Get_Numof_Cols() : 0;
+    m_MapNodeID = mapID;
     m_Start = start;
     m_Destination = destination;
     m_Found = false;
@@ -163,31 +216,21 @@ void CXGPathfindHandler::Begin_Search(CXID map, const CXRowCol& start, const CXR
         m_Stamp = 1;
     }
     m_Nodes.clear();
-    m_HeapMovePoints.clear();
+    m_DistancesPending = false;
+    m_NextInBucket.clear();
+    m_BucketHead.fill(-1);
+    m_BucketTail.fill(-1);
+    m_TopBucket = -1;
     m_HeapPreferred.clear();
     m_HeapAll.clear();
 }
 
 namespace {
 
-// Heaps keep the best node on top; equal keys go to the lower index, as a scan in list order would.
-struct SXByMovePoints {
-    const std::vector<SWMTileMovePathNode>* pNodes;
-    bool operator()(int a, int b) const {
-        const int ma = (*pNodes)[static_cast<std::size_t>(a)].m_MovePoints;
-        const int mb = (*pNodes)[static_cast<std::size_t>(b)].m_MovePoints;
-        return ma < mb || (ma == mb && a > b);
-    }
-};
-
-struct SXByDistance {
-    const std::vector<SWMTileMovePathNode>* pNodes;
-    bool operator()(int a, int b) const {
-        const float da = (*pNodes)[static_cast<std::size_t>(a)].m_Distance;
-        const float db = (*pNodes)[static_cast<std::size_t>(b)].m_Distance;
-        return da > db || (!(db > da) && a > b);
-    }
-};
+// The nearest on top; equal distances go to the lower index, as a scan in list order would.
+bool Is_Farther(const SXOpenEntry& a, const SXOpenEntry& b) {
+    return a.distance > b.distance || (!(b.distance > a.distance) && a.index > b.index);
+}
 
 }  // namespace
 
@@ -200,28 +243,55 @@ void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNod
     node.m_Col = tile.col;
     node.m_Index = static_cast<std::int32_t>(m_Nodes.size());
     node.m_ParentIndex = pParent != nullptr ? pParent->m_Index : 0;
-    node.m_Distance = m_pMap->Get_Tile_Distance(tile, m_Destination);
-    node.m_ParentDistance = pParent != nullptr ? pParent->m_Distance : 0.0f;
     node.m_MovePoints = movePoints;
     node.m_StepCost = stepCost;
-    m_Nodes.push_back(node);
     Mark_Visited(tile);
     if (tile == m_Destination) {
         m_DestinationIndex = node.m_Index;
         m_Found = true;
     }
     if (m_ByMovePoints) {
-        m_HeapMovePoints.push_back(node.m_Index);
-        std::push_heap(m_HeapMovePoints.begin(), m_HeapMovePoints.end(), SXByMovePoints{&m_Nodes});
+        // Move points left never exceed the parent's, so the top list only moves down.
+        m_Nodes.push_back(node);
+        m_DistancesPending = true;
+        const int bucket = std::clamp(movePoints, 0, C_Numof_Buckets - 1);
+        m_NextInBucket.push_back(-1);
+        if (m_BucketTail[static_cast<std::size_t>(bucket)] < 0) {
+            m_BucketHead[static_cast<std::size_t>(bucket)] = node.m_Index;
+        } else {
+            m_NextInBucket[static_cast<std::size_t>(m_BucketTail[static_cast<std::size_t>(bucket)])] = node.m_Index;
+        }
+        m_BucketTail[static_cast<std::size_t>(bucket)] = node.m_Index;
+        m_TopBucket = std::max(m_TopBucket, bucket);
         return;
     }
+    node.m_Distance = m_pMap->Get_Tile_Distance(tile, m_Destination);
+    node.m_ParentDistance = pParent != nullptr ? pParent->m_Distance : 0.0f;
+    m_Nodes.push_back(node);
+    const SXOpenEntry entry{node.m_Distance, node.m_Index};
     // Whether a node is preferred depends only on fixed fields, so it is decided once here.
-    if (node.m_HasParent != 0 && !Is_Rough(tile) && node.m_Distance < node.m_ParentDistance) {
-        m_HeapPreferred.push_back(node.m_Index);
-        std::push_heap(m_HeapPreferred.begin(), m_HeapPreferred.end(), SXByDistance{&m_Nodes});
+    if (node.m_HasParent != 0 && !Is_Rough(Terrain_Class(tile)) && node.m_Distance < node.m_ParentDistance) {
+        m_HeapPreferred.push_back(entry);
+        std::push_heap(m_HeapPreferred.begin(), m_HeapPreferred.end(), Is_Farther);
     }
-    m_HeapAll.push_back(node.m_Index);
-    std::push_heap(m_HeapAll.begin(), m_HeapAll.end(), SXByDistance{&m_Nodes});
+    m_HeapAll.push_back(entry);
+    std::push_heap(m_HeapAll.begin(), m_HeapAll.end(), Is_Farther);
+}
+
+void CXGPathfindHandler::Fill_Distances() const {
+    if (!m_DistancesPending) return;
+    m_DistancesPending = false;
+    // As the plain search stores them: to the destination, and the parent's.
+    for (SWMTileMovePathNode& node : m_Nodes) {
+        node.m_Distance = m_pMap->Get_Tile_Distance(Tile_Of(node), m_Destination);
+        if (node.m_HasParent != 0)
+            node.m_ParentDistance = m_Nodes[static_cast<std::size_t>(node.m_ParentIndex)].m_Distance;
+    }
+}
+
+const std::vector<SWMTileMovePathNode>& CXGPathfindHandler::Get_Nodes() const {
+    Fill_Distances();
+    return m_Nodes;
 }
 
 void CXGPathfindHandler::Close_Node(int index) {
@@ -229,30 +299,35 @@ void CXGPathfindHandler::Close_Node(int index) {
         m_Nodes[static_cast<std::size_t>(index)].m_Open = 0;
 }
 
-int CXGPathfindHandler::Top_Open(std::vector<int>& heap, bool byMovePoints) {
-    while (!heap.empty() && m_Nodes[static_cast<std::size_t>(heap.front())].m_Open == 0) {
-        if (byMovePoints) {
-            std::pop_heap(heap.begin(), heap.end(), SXByMovePoints{&m_Nodes});
-        } else {
-            std::pop_heap(heap.begin(), heap.end(), SXByDistance{&m_Nodes});
-        }
+int CXGPathfindHandler::Top_Open(std::vector<SXOpenEntry>& heap) {
+    while (!heap.empty() && m_Nodes[static_cast<std::size_t>(heap.front().index)].m_Open == 0) {
+        std::pop_heap(heap.begin(), heap.end(), Is_Farther);
         heap.pop_back();
     }
-    return heap.empty() ? -1 : heap.front();
+    return heap.empty() ? -1 : heap.front().index;
 }
 
 bool CXGPathfindHandler::Get_Open_Node_Highest_MP(int& index) {
     if (!Is_Ready_To_Use() || !m_ByMovePoints) return false;
-    const int top = Top_Open(m_HeapMovePoints, true);
-    if (top < 0) return false;
-    index = top;
-    return true;
+    // Closed nodes leave the front of their list only here.
+    while (m_TopBucket >= 0) {
+        int& head = m_BucketHead[static_cast<std::size_t>(m_TopBucket)];
+        while (head >= 0 && m_Nodes[static_cast<std::size_t>(head)].m_Open == 0)
+            head = m_NextInBucket[static_cast<std::size_t>(head)];
+        if (head >= 0) {
+            index = head;
+            return true;
+        }
+        m_BucketTail[static_cast<std::size_t>(m_TopBucket)] = -1;
+        --m_TopBucket;
+    }
+    return false;
 }
 
 bool CXGPathfindHandler::F2__Find_Open_TileNode_Closest_To_Desttile(int& index) {
     if (!Is_Ready_To_Use() || m_ByMovePoints) return false;
-    int top = Top_Open(m_HeapPreferred, false);
-    if (top < 0) top = Top_Open(m_HeapAll, false);
+    int top = Top_Open(m_HeapPreferred);
+    if (top < 0) top = Top_Open(m_HeapAll);
     if (top < 0) return false;
     index = top;
     return true;
@@ -265,15 +340,16 @@ bool CXGPathfindHandler::F1__Add_Movable_Neighbour_Tiles(GOID unit, const SWMTil
     if (!Is_Ready_To_Use() || m_pMap == nullptr || pUnit == nullptr || !m_ByMovePoints) return false;
     // The node may live in the list that grows below.
     const SWMTileMovePathNode parent = node;
-    CXTileListFixed around;
-    m_pMap->Get_Surrounding_Tiles(Tile_Of(parent), 1, around);
-    for (const CXRowCol& tile : around) {
-        // Tiles outside the rules grid could never be marked visited: they are never entered.
-        if (!m_pMap->Is_RowCol_Within_Bounds(tile) || !TILE_HELPERSYSTEM_ID_LEGAL(tile)) continue;
+    const CXGameobjectTileLookup& lookup = m_pGame->Get_GameobjectTileLookup();
+    std::array<CXRowCol, 6> around;
+    const int count = Get_Neighbours(Tile_Of(parent), around);
+    for (int i = 0; i < count; ++i) {
+        const CXRowCol& tile = around[static_cast<std::size_t>(i)];
         if (Is_Foreign_Unit_At(tile, pUnit->m_Owner)) continue;
-        if (Is_Visited(tile) || !allowed || Is_Impassable(tile)) continue;
-        if (m_pGame->Is_GameBuilding_Present_At_Tile(tile)) continue;
-        const int cost = Get_Tile_MovementPoint_Cost(Tile_Of(parent), tile, m_MapNodeID);
+        const std::uint8_t terrain = Terrain_Class(tile);
+        if (Is_Visited(tile) || !allowed || Is_Closed(terrain)) continue;
+        if (lookup.Is_GameBuilding_Present_At_Tile(tile)) continue;
+        const int cost = Cost_Of(terrain);
         const int left = parent.m_MovePoints - cost;
         // One step to a neighbour is always possible while any move point remains.
         if (left < 0 && !m_pMap->Is_Neighbour_Tiles(pUnit->m_Tile, tile)) continue;
@@ -286,10 +362,9 @@ bool CXGPathfindHandler::Run_Movable_Search(GOID unit, CXID map) {
     const CXWorldmapNode* pMap = Find_Map(map);
     const CXGameUnit* pUnit = Find_Unit(unit);
     if (pMap == nullptr || pUnit == nullptr || pUnit->m_MovePoints == 0) return false;
-    m_pMap = pMap;
     m_ByMovePoints = true;
     // No destination: the distances stored are never used.
-    Begin_Search(map, pUnit->m_Tile, CXRowCol(0, 0));
+    Begin_Search(*pMap, map, pUnit->m_Tile, CXRowCol(0, 0));
     Add_Node(pUnit->m_Tile, nullptr, pUnit->m_MovePoints, 0);
     F1__Add_Movable_Neighbour_Tiles(unit, m_Nodes.front(), true);
     Close_Node(0);
@@ -305,7 +380,7 @@ bool CXGPathfindHandler::Run_Movable_Search(GOID unit, CXID map) {
 bool CXGPathfindHandler::Is_Movable_Node(const SWMTileMovePathNode& node) const {
     const CXRowCol tile = Tile_Of(node);
     // Own units can be passed but not stopped on.
-    return !(tile == m_Start) && !m_pGame->Is_GameUnit_Present_At_Tile(tile);
+    return !(tile == m_Start) && !m_pGame->Get_GameobjectTileLookup().Is_GameUnit_Present_At_Tile(tile);
 }
 
 bool CXGPathfindHandler::Is_Movable_Tile(const CXRowCol& tile) const {
@@ -385,18 +460,19 @@ bool CXGPathfindHandler::F2__ai_Add_Neighbour_Tiles(POID player, const SWMTileMo
     const SWMTileMovePathNode parent = node;
     const int budget = settings.m_RiverCrossings;
     bool crossed = false;
-    CXTileListFixed around;
-    m_pMap->Get_Surrounding_Tiles(Tile_Of(parent), 1, around);
-    for (const CXRowCol& tile : around) {
-        if (!m_pMap->Is_RowCol_Within_Bounds(tile) || !TILE_HELPERSYSTEM_ID_LEGAL(tile)) continue;
-        const bool blocked = settings.m_PassForeignUnits == 0 && Is_Foreign_Unit_At(tile, player);
-        if (settings.m_AvoidRough != 0 && Is_Rough(tile)) continue;
-        if (blocked || Is_Visited(tile) || settings.m_Land == 0 || Is_Impassable(tile)) continue;
-        if (m_pMap->Is_Tile_River(tile.row, tile.col) && !m_pMap->Is_Tile_Road(tile.row, tile.col)) {
+    std::array<CXRowCol, 6> around;
+    const int count = Get_Neighbours(Tile_Of(parent), around);
+    for (int i = 0; i < count; ++i) {
+        const CXRowCol& tile = around[static_cast<std::size_t>(i)];
+        const std::uint8_t terrain = Terrain_Class(tile);
+        if (settings.m_AvoidRough != 0 && Is_Rough(terrain)) continue;
+        if (Is_Visited(tile) || settings.m_Land == 0 || Is_Closed(terrain)) continue;
+        if (settings.m_PassForeignUnits == 0 && Is_Foreign_Unit_At(tile, player)) continue;
+        if (Is_Unbridged(terrain)) {
             if (budget < 1) continue;
             crossed = true;
         }
-        const int cost = Get_Tile_MovementPoint_Cost(Tile_Of(parent), tile, m_MapNodeID);
+        const int cost = Cost_Of(terrain);
         Add_Node(tile, &parent, parent.m_MovePoints - cost, cost);
     }
     // One crossing is spent per expansion, however many river tiles it added.
@@ -408,9 +484,8 @@ bool CXGPathfindHandler::F2__ai_Find(POID player, int movePoints, const CXRowCol
                                      CXID map, SPathFindSettings& settings) {
     const CXWorldmapNode* pMap = Find_Map(map);
     if (pMap == nullptr || movePoints <= 0) return false;
-    m_pMap = pMap;
     m_ByMovePoints = false;
-    Begin_Search(map, start, destination);
+    Begin_Search(*pMap, map, start, destination);
     Add_Node(start, nullptr, movePoints, 0);
     for (int i = 0; i < C_Max_Path_Expansions && !m_Found; ++i) {
         int index = 0;
@@ -518,6 +593,7 @@ CXTileList CXGPathfindHandler::F3__Build__From_Movable_Tiles_And_F2(GOID unit, c
 
 void CXGPathfindHandler::Test_Write() const {
     if (!Is_Ready_To_Use() || !rootInternal.m_ExtendedLogging) return;
+    Fill_Distances();
     for (const SWMTileMovePathNode& node : m_Nodes) {
         CXString line;
         const int hasParent = node.m_HasParent != 0 ? 1 : 0;
