@@ -1,6 +1,9 @@
 #include "game/CXGPathfindHandler.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
 
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
@@ -77,7 +80,7 @@ CXGPathfindHandler::CXGPathfindHandler() {
     m_Nodes.reserve(C_Max_Nodes);
     m_NextInBucket.reserve(C_Max_Nodes);
     m_HeapPreferred.reserve(C_Max_Nodes);
-    m_HeapAll.reserve(C_Max_Nodes);
+    m_HeapOthers.reserve(C_Max_Nodes);
     m_PassPath.reserve(C_Max_Nodes);
     m_BestPath.reserve(C_Max_Nodes);
 }
@@ -139,15 +142,18 @@ std::uint8_t CXGPathfindHandler::Terrain_Class(const CXRowCol& tile) const {
 }
 
 int CXGPathfindHandler::Get_Neighbours(const CXRowCol& tile, std::array<CXRowCol, 6>& out) const {
-    // The order of Get_Surrounding_Tiles(tile, 1): NW, NE, SW, SE, N, S.
-    const int upper = m_pMap->Is_Column_Even(tile.col) ? tile.row - 1 : tile.row;
+    // The order of Get_Surrounding_Tiles(tile, 1): NW, NE, SW, SE, N, S. A column off the map
+    // counts as odd there; only a start tile can lie off it.
+    const bool even = tile.col >= 0 && tile.col < m_MapCols ? (tile.col & 1) == 0 : m_pMap->Is_Column_Even(tile.col);
+    const int upper = even ? tile.row - 1 : tile.row;
     const CXRowCol candidates[6] = {{upper, tile.col - 1},     {upper, tile.col + 1}, {upper + 1, tile.col - 1},
                                     {upper + 1, tile.col + 1}, {tile.row - 1, tile.col}, {tile.row + 1, tile.col}};
     int count = 0;
     for (const CXRowCol& candidate : candidates) {
-        // Tiles outside the rules grid could never be marked visited: they are never entered.
-        if (candidate.row < 0 || candidate.row >= m_MapRows || candidate.col < 0 || candidate.col >= m_MapCols ||
-            !TILE_HELPERSYSTEM_ID_LEGAL(candidate))
+        // Inside the map and the rules grid alike: tiles outside the grid could never be marked
+        // visited, so they are never entered.
+        if (static_cast<unsigned>(candidate.row) >= static_cast<unsigned>(m_WalkRows) ||
+            static_cast<unsigned>(candidate.col) >= static_cast<unsigned>(m_WalkCols))
             continue;
         out[static_cast<std::size_t>(count++)] = candidate;
     }
@@ -205,6 +211,8 @@ void CXGPathfindHandler::Begin_Search(const CXWorldmapNode& map, CXID mapID, con
     m_pTerrain = map.Get_Terrain_Flags_Table();
     m_MapRows = m_pTerrain != nullptr ? map.Get_Numof_Rows() : 0;
     m_MapCols = m_pTerrain != nullptr ? map.Get_Numof_Cols() : 0;
+    m_WalkRows = std::min(m_MapRows, C_TileTable_Rows);
+    m_WalkCols = std::min(m_MapCols, C_TileTable_Cols);
     m_MapNodeID = mapID;
     m_Start = start;
     m_Destination = destination;
@@ -222,17 +230,46 @@ void CXGPathfindHandler::Begin_Search(const CXWorldmapNode& map, CXID mapID, con
     m_BucketTail.fill(-1);
     m_TopBucket = -1;
     m_HeapPreferred.clear();
-    m_HeapAll.clear();
+    m_HeapOthers.clear();
+    // Where the map's distance takes the destination's centre from.
+    const CXRowCol& b = destination;
+    m_DestinationCentre = map.Is_RowCol_Within_Bounds(b) && map.Has_Tiles() ? map.Get_Tile_Mid_Position_LUP(b)
+                                                                           : map._Get_Tile_Mid_Position(b);
 }
 
 namespace {
 
-// The nearest on top; equal distances go to the lower index, as a scan in list order would.
-bool Is_Farther(const SXOpenEntry& a, const SXOpenEntry& b) {
-    return a.distance > b.distance || (!(b.distance > a.distance) && a.index > b.index);
+// Distances are never negative, so their bits order as the values do; the lower index wins a tie,
+// as a scan in list order would. The heaps keep the smallest entry on top.
+std::uint64_t Open_Entry(float distance, std::int32_t index) {
+    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(distance)) << 32) |
+           static_cast<std::uint32_t>(index);
 }
 
+std::int32_t Entry_Index(std::uint64_t entry) { return static_cast<std::int32_t>(entry & 0xffffffffu); }
+
 }  // namespace
+
+void CXGPathfindHandler::Forget_Distances() {
+    if (++m_DistanceGeneration == 0) {
+        m_DistanceStamp.fill(0);
+        m_DistanceGeneration = 1;
+    }
+}
+
+float CXGPathfindHandler::Distance_To_Destination(const CXRowCol& tile) {
+    if (!m_pMap->Is_RowCol_Within_Bounds(tile) || !TILE_HELPERSYSTEM_ID_LEGAL(tile) || m_pTerrain == nullptr)
+        return m_pMap->Get_Tile_Distance(tile, m_Destination);
+    const auto cell = static_cast<std::size_t>(Cell_Index(tile));
+    if (m_DistanceStamp[cell] == m_DistanceGeneration) return m_DistanceCache[cell];
+    // The same sums in the same order as the map's distance, with the destination's centre kept.
+    const CXPoint from = m_pMap->Get_Tile_Mid_Position_LUP(tile);
+    const float dx = m_DestinationCentre.x - from.x;
+    const float dy = m_DestinationCentre.y - from.y;
+    m_DistanceStamp[cell] = m_DistanceGeneration;
+    m_DistanceCache[cell] = std::sqrt(dx * dx + dy * dy);
+    return m_DistanceCache[cell];
+}
 
 void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNode* pParent, int movePoints,
                                   int stepCost) {
@@ -265,17 +302,18 @@ void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNod
         m_TopBucket = std::max(m_TopBucket, bucket);
         return;
     }
-    node.m_Distance = m_pMap->Get_Tile_Distance(tile, m_Destination);
+    node.m_Distance = Distance_To_Destination(tile);
     node.m_ParentDistance = pParent != nullptr ? pParent->m_Distance : 0.0f;
     m_Nodes.push_back(node);
-    const SXOpenEntry entry{node.m_Distance, node.m_Index};
-    // Whether a node is preferred depends only on fixed fields, so it is decided once here.
-    if (node.m_HasParent != 0 && !Is_Rough(Terrain_Class(tile)) && node.m_Distance < node.m_ParentDistance) {
-        m_HeapPreferred.push_back(entry);
-        std::push_heap(m_HeapPreferred.begin(), m_HeapPreferred.end(), Is_Farther);
-    }
-    m_HeapAll.push_back(entry);
-    std::push_heap(m_HeapAll.begin(), m_HeapAll.end(), Is_Farther);
+    const std::uint64_t entry = Open_Entry(node.m_Distance, node.m_Index);
+    // Whether a node is preferred depends only on fixed fields, so it is decided once here. The
+    // second heap is asked only when no preferred node is open, so it needs only the others.
+    std::vector<std::uint64_t>& heap =
+        node.m_HasParent != 0 && !Is_Rough(Terrain_Class(tile)) && node.m_Distance < node.m_ParentDistance
+            ? m_HeapPreferred
+            : m_HeapOthers;
+    heap.push_back(entry);
+    std::push_heap(heap.begin(), heap.end(), std::greater<>());
 }
 
 void CXGPathfindHandler::Fill_Distances() const {
@@ -299,12 +337,12 @@ void CXGPathfindHandler::Close_Node(int index) {
         m_Nodes[static_cast<std::size_t>(index)].m_Open = 0;
 }
 
-int CXGPathfindHandler::Top_Open(std::vector<SXOpenEntry>& heap) {
-    while (!heap.empty() && m_Nodes[static_cast<std::size_t>(heap.front().index)].m_Open == 0) {
-        std::pop_heap(heap.begin(), heap.end(), Is_Farther);
+int CXGPathfindHandler::Top_Open(std::vector<std::uint64_t>& heap) {
+    while (!heap.empty() && m_Nodes[static_cast<std::size_t>(Entry_Index(heap.front()))].m_Open == 0) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
         heap.pop_back();
     }
-    return heap.empty() ? -1 : heap.front().index;
+    return heap.empty() ? -1 : Entry_Index(heap.front());
 }
 
 bool CXGPathfindHandler::Get_Open_Node_Highest_MP(int& index) {
@@ -327,7 +365,7 @@ bool CXGPathfindHandler::Get_Open_Node_Highest_MP(int& index) {
 bool CXGPathfindHandler::F2__Find_Open_TileNode_Closest_To_Desttile(int& index) {
     if (!Is_Ready_To_Use() || m_ByMovePoints) return false;
     int top = Top_Open(m_HeapPreferred);
-    if (top < 0) top = Top_Open(m_HeapAll);
+    if (top < 0) top = Top_Open(m_HeapOthers);
     if (top < 0) return false;
     index = top;
     return true;
@@ -485,6 +523,8 @@ bool CXGPathfindHandler::F2__ai_Find(POID player, int movePoints, const CXRowCol
     const CXWorldmapNode* pMap = Find_Map(map);
     if (pMap == nullptr || movePoints <= 0) return false;
     m_ByMovePoints = false;
+    // The passes of one long path share map and destination, and so their distances.
+    if (!m_InLongPath) Forget_Distances();
     Begin_Search(*pMap, map, start, destination);
     Add_Node(start, nullptr, movePoints, 0);
     for (int i = 0; i < C_Max_Path_Expansions && !m_Found; ++i) {
@@ -525,6 +565,8 @@ bool CXGPathfindHandler::Run_Long_Path(POID player, int movePoints, CXID map, co
                                        CPathFindReturnData& result) {
     result.m_TotalCost = C_No_Path_Cost;
     m_BestPath.clear();
+    Forget_Distances();
+    m_InLongPath = true;
     bool first = true;
     bool taken = false;
     for (const SXLongPathPass& pass : C_Long_Path_Passes) {
@@ -545,6 +587,7 @@ bool CXGPathfindHandler::Run_Long_Path(POID player, int movePoints, CXID map, co
         result.m_TotalCost = settings.m_TotalCost;
         result.m_ReachableThisTurn = movePoints >= settings.m_TotalCost ? 1 : 0;
     }
+    m_InLongPath = false;
     return taken;
 }
 

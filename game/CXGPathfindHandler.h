@@ -39,12 +39,6 @@ struct SWMTileMovePathNode {
     std::int32_t m_StepCost = 0;
 };
 
-// An open node in a long-path pass's heaps, with its distance beside it.
-struct SXOpenEntry {
-    float distance;
-    std::int32_t index;
-};
-
 struct SPathFindSettings {
     std::int32_t m_TotalCost = 0;
     std::uint8_t m_Land = 1;  // without it nothing is ever added
@@ -126,7 +120,10 @@ private:
     bool Is_Foreign_Unit_At(const CXRowCol& tile, POID owner) const;
     void Close_Node(int index);
     // The open node on top of a heap, dropping closed ones; -1 when none.
-    int Top_Open(std::vector<SXOpenEntry>& heap);
+    int Top_Open(std::vector<std::uint64_t>& heap);
+    // The node's distance to the destination, as the map's Get_Tile_Distance gives it.
+    float Distance_To_Destination(const CXRowCol& tile);
+    void Forget_Distances();
     // The movable-tiles search keeps its distances for later: they decide nothing there.
     void Fill_Distances() const;
     // The movable-tiles search without building its list.
@@ -155,6 +152,9 @@ private:
     const std::uint8_t* m_pTerrain = nullptr;
     int m_MapRows = 0;
     int m_MapCols = 0;
+    // The part of the map inside the rules grid.
+    int m_WalkRows = 0;
+    int m_WalkCols = 0;
     // Open nodes of the movable-tiles search by move points left: one list per value, in
     // index order, linked through m_NextInBucket; no open node has more than m_TopBucket.
     static constexpr int C_Numof_Buckets = 256;
@@ -162,9 +162,18 @@ private:
     std::array<int, C_Numof_Buckets> m_BucketTail{};
     std::vector<int> m_NextInBucket;
     int m_TopBucket = -1;
-    // Open nodes of a long-path pass by distance, in two tiers.
-    std::vector<SXOpenEntry> m_HeapPreferred;
-    std::vector<SXOpenEntry> m_HeapAll;
+    // Open nodes of a long-path pass by distance: the preferred ones and the others. An entry is
+    // the distance's bits above the index, so one integer comparison orders by distance, then index.
+    std::vector<std::uint64_t> m_HeapPreferred;
+    std::vector<std::uint64_t> m_HeapOthers;
+    CXPoint m_DestinationCentre;
+    // Distances to the destination, kept across the four passes of one long path: a tile's is
+    // valid while its stamp equals the generation, which every long path and every lone pass
+    // moves on.
+    std::array<float, C_Numof_Cells> m_DistanceCache{};
+    std::array<std::uint32_t, C_Numof_Cells> m_DistanceStamp{};
+    std::uint32_t m_DistanceGeneration = 0;
+    bool m_InLongPath = false;
     // Paths of the long-path passes, kept so that only the returned copy allocates.
     CXTileList m_PassPath;
     CXTileList m_BestPath;
