@@ -226,9 +226,8 @@ void CXGPathfindHandler::Begin_Search(const CXWorldmapNode& map, CXID mapID, con
     m_Nodes.clear();
     m_DistancesPending = false;
     m_NextInBucket.clear();
-    m_BucketHead.fill(-1);
-    m_BucketTail.fill(-1);
     m_TopBucket = -1;
+    m_BucketsCleared = 0;
     m_HeapPreferred.clear();
     m_HeapOthers.clear();
     // Where the map's distance takes the destination's centre from.
@@ -292,6 +291,11 @@ void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNod
         m_Nodes.push_back(node);
         m_DistancesPending = true;
         const int bucket = std::clamp(movePoints, 0, C_Numof_Buckets - 1);
+        // Only the lists up to the start's move points are ever used: cleared as reached.
+        for (; m_BucketsCleared <= bucket; ++m_BucketsCleared) {
+            m_BucketHead[static_cast<std::size_t>(m_BucketsCleared)] = -1;
+            m_BucketTail[static_cast<std::size_t>(m_BucketsCleared)] = -1;
+        }
         m_NextInBucket.push_back(-1);
         if (m_BucketTail[static_cast<std::size_t>(bucket)] < 0) {
             m_BucketHead[static_cast<std::size_t>(bucket)] = node.m_Index;
@@ -376,6 +380,12 @@ bool CXGPathfindHandler::F2__Find_Open_TileNode_Closest_To_Desttile(int& index) 
 bool CXGPathfindHandler::F1__Add_Movable_Neighbour_Tiles(GOID unit, const SWMTileMovePathNode& node, bool allowed) {
     const CXGameUnit* pUnit = Find_Unit(unit);
     if (!Is_Ready_To_Use() || m_pMap == nullptr || pUnit == nullptr || !m_ByMovePoints) return false;
+    Expand_Movable(*pUnit, node, allowed);
+    return true;
+}
+
+void CXGPathfindHandler::Expand_Movable(const CXGameUnit& unit, const SWMTileMovePathNode& node, bool allowed) {
+    const CXGameUnit* pUnit = &unit;
     // The node may live in the list that grows below.
     const SWMTileMovePathNode parent = node;
     const CXGameobjectTileLookup& lookup = m_pGame->Get_GameobjectTileLookup();
@@ -393,7 +403,6 @@ bool CXGPathfindHandler::F1__Add_Movable_Neighbour_Tiles(GOID unit, const SWMTil
         if (left < 0 && !m_pMap->Is_Neighbour_Tiles(pUnit->m_Tile, tile)) continue;
         Add_Node(tile, &parent, std::max(left, 0), cost);
     }
-    return true;
 }
 
 bool CXGPathfindHandler::Run_Movable_Search(GOID unit, CXID map) {
@@ -404,12 +413,12 @@ bool CXGPathfindHandler::Run_Movable_Search(GOID unit, CXID map) {
     // No destination: the distances stored are never used.
     Begin_Search(*pMap, map, pUnit->m_Tile, CXRowCol(0, 0));
     Add_Node(pUnit->m_Tile, nullptr, pUnit->m_MovePoints, 0);
-    F1__Add_Movable_Neighbour_Tiles(unit, m_Nodes.front(), true);
+    Expand_Movable(*pUnit, m_Nodes.front(), true);
     Close_Node(0);
     for (int i = 0; i < C_Max_Movable_Expansions; ++i) {
         int index = 0;
         if (!Get_Open_Node_Highest_MP(index)) break;
-        F1__Add_Movable_Neighbour_Tiles(unit, m_Nodes[static_cast<std::size_t>(index)], true);
+        Expand_Movable(*pUnit, m_Nodes[static_cast<std::size_t>(index)], true);
         Close_Node(index);
     }
     return true;

@@ -126,6 +126,7 @@ private:
     void Forget_Distances();
     // The movable-tiles search keeps its distances for later: they decide nothing there.
     void Fill_Distances() const;
+    void Expand_Movable(const CXGameUnit& unit, const SWMTileMovePathNode& node, bool allowed);
     // The movable-tiles search without building its list.
     bool Run_Movable_Search(GOID unit, CXID map);
     // Not the unit's own tile and no unit on it.
@@ -162,6 +163,7 @@ private:
     std::array<int, C_Numof_Buckets> m_BucketTail{};
     std::vector<int> m_NextInBucket;
     int m_TopBucket = -1;
+    int m_BucketsCleared = 0;  // lists below this are empty or in use
     // Open nodes of a long-path pass by distance: the preferred ones and the others. An entry is
     // the distance's bits above the index, so one integer comparison orders by distance, then index.
     std::vector<std::uint64_t> m_HeapPreferred;
