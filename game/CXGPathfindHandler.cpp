@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <functional>
 
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
@@ -247,6 +246,41 @@ std::uint64_t Open_Entry(float distance, std::int32_t index) {
 
 std::int32_t Entry_Index(std::uint64_t entry) { return static_cast<std::int32_t>(entry & 0xffffffffu); }
 
+// A four-way heap with the smallest entry in front: half the levels of a binary one.
+constexpr std::size_t C_Heap_Ways = 4;
+
+void Heap_Push(std::vector<std::uint64_t>& heap, std::uint64_t entry) {
+    std::size_t at = heap.size();
+    heap.push_back(entry);
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / C_Heap_Ways;
+        if (heap[parent] <= entry) break;
+        heap[at] = heap[parent];
+        at = parent;
+    }
+    heap[at] = entry;
+}
+
+void Heap_Pop(std::vector<std::uint64_t>& heap) {
+    const std::uint64_t last = heap.back();
+    heap.pop_back();
+    const std::size_t size = heap.size();
+    if (size == 0) return;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t first = at * C_Heap_Ways + 1;
+        if (first >= size) break;
+        const std::size_t end = std::min(first + C_Heap_Ways, size);
+        std::size_t best = first;
+        for (std::size_t child = first + 1; child < end; ++child)
+            if (heap[child] < heap[best]) best = child;
+        if (last <= heap[best]) break;
+        heap[at] = heap[best];
+        at = best;
+    }
+    heap[at] = last;
+}
+
 }  // namespace
 
 void CXGPathfindHandler::Forget_Distances() {
@@ -316,8 +350,7 @@ void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNod
         node.m_HasParent != 0 && !Is_Rough(Terrain_Class(tile)) && node.m_Distance < node.m_ParentDistance
             ? m_HeapPreferred
             : m_HeapOthers;
-    heap.push_back(entry);
-    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    Heap_Push(heap, entry);
 }
 
 void CXGPathfindHandler::Fill_Distances() const {
@@ -343,8 +376,7 @@ void CXGPathfindHandler::Close_Node(int index) {
 
 int CXGPathfindHandler::Top_Open(std::vector<std::uint64_t>& heap) {
     while (!heap.empty() && m_Nodes[static_cast<std::size_t>(Entry_Index(heap.front()))].m_Open == 0) {
-        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-        heap.pop_back();
+        Heap_Pop(heap);
     }
     return heap.empty() ? -1 : Entry_Index(heap.front());
 }
@@ -393,9 +425,10 @@ void CXGPathfindHandler::Expand_Movable(const CXGameUnit& unit, const SWMTileMov
     const int count = Get_Neighbours(Tile_Of(parent), around);
     for (int i = 0; i < count; ++i) {
         const CXRowCol& tile = around[static_cast<std::size_t>(i)];
-        if (Is_Foreign_Unit_At(tile, pUnit->m_Owner)) continue;
+        // Every test here only skips the tile, so the cheapest and likeliest come first.
+        if (Is_Visited(tile) || !allowed) continue;
         const std::uint8_t terrain = Terrain_Class(tile);
-        if (Is_Visited(tile) || !allowed || Is_Closed(terrain)) continue;
+        if (Is_Closed(terrain) || Is_Foreign_Unit_At(tile, pUnit->m_Owner)) continue;
         if (lookup.Is_GameBuilding_Present_At_Tile(tile)) continue;
         const int cost = Cost_Of(terrain);
         const int left = parent.m_MovePoints - cost;
@@ -511,12 +544,20 @@ bool CXGPathfindHandler::F2__ai_Add_Neighbour_Tiles(POID player, const SWMTileMo
     const int count = Get_Neighbours(Tile_Of(parent), around);
     for (int i = 0; i < count; ++i) {
         const CXRowCol& tile = around[static_cast<std::size_t>(i)];
+        // Every test here only skips the tile, so the cheapest and likeliest come first.
+        if (Is_Visited(tile) || settings.m_Land == 0) continue;
         const std::uint8_t terrain = Terrain_Class(tile);
-        if (settings.m_AvoidRough != 0 && Is_Rough(terrain)) continue;
-        if (Is_Visited(tile) || settings.m_Land == 0 || Is_Closed(terrain)) continue;
+        if (settings.m_AvoidRough != 0 && Is_Rough(terrain)) {
+            m_PassLimited = true;
+            continue;
+        }
+        if (Is_Closed(terrain)) continue;
         if (settings.m_PassForeignUnits == 0 && Is_Foreign_Unit_At(tile, player)) continue;
         if (Is_Unbridged(terrain)) {
-            if (budget < 1) continue;
+            if (budget < 1) {
+                m_PassLimited = true;
+                continue;
+            }
             crossed = true;
         }
         const int cost = Cost_Of(terrain);
@@ -535,6 +576,7 @@ bool CXGPathfindHandler::F2__ai_Find(POID player, int movePoints, const CXRowCol
     // The passes of one long path share map and destination, and so their distances.
     if (!m_InLongPath) Forget_Distances();
     Begin_Search(*pMap, map, start, destination);
+    m_PassLimited = false;
     Add_Node(start, nullptr, movePoints, 0);
     for (int i = 0; i < C_Max_Path_Expansions && !m_Found; ++i) {
         int index = 0;
@@ -588,13 +630,17 @@ bool CXGPathfindHandler::Run_Long_Path(POID player, int movePoints, CXID map, co
             Extract_Into(settings, true, m_PassPath);
         const bool take = !m_PassPath.empty() && (first || settings.m_TotalCost < result.m_TotalCost);
         first = false;
-        if (!take) continue;
-        taken = true;
-        m_BestPath.swap(m_PassPath);
-        result.m_DestinationReached = m_BestPath.Is_In_List(destination) ? 1 : 0;
-        result.m_EndTile = result.m_DestinationReached != 0 ? destination : m_BestPath.back();
-        result.m_TotalCost = settings.m_TotalCost;
-        result.m_ReachableThisTurn = movePoints >= settings.m_TotalCost ? 1 : 0;
+        if (take) {
+            taken = true;
+            m_BestPath.swap(m_PassPath);
+            result.m_DestinationReached = m_BestPath.Is_In_List(destination) ? 1 : 0;
+            result.m_EndTile = result.m_DestinationReached != 0 ? destination : m_BestPath.back();
+            result.m_TotalCost = settings.m_TotalCost;
+            result.m_ReachableThisTurn = movePoints >= settings.m_TotalCost ? 1 : 0;
+        }
+        // A pass that never met rough ground or a river it had to leave would be run again,
+        // node for node, by every later pass: none of them could be taken.
+        if (!m_PassLimited) break;
     }
     m_InLongPath = false;
     return taken;

@@ -176,6 +176,8 @@ private:
     std::array<std::uint32_t, C_Numof_Cells> m_DistanceStamp{};
     std::uint32_t m_DistanceGeneration = 0;
     bool m_InLongPath = false;
+    // The pass left out a tile for rough ground or for a spent river budget.
+    bool m_PassLimited = false;
     // Paths of the long-path passes, kept so that only the returned copy allocates.
     CXTileList m_PassPath;
     CXTileList m_BestPath;

@@ -182,6 +182,8 @@ TEST_F(ReferenceMatchTest, WholeSearchesGiveThePlainSearchesLists) {
             const qv::CPathFindReturnData way =
                 Path().F2__Build_Entire_Shortest_Path(pUnit->m_Owner, budget, kMap, pUnit->m_Tile, far, pass);
             Expect_Same_Way(way, reference.Long_Path(pUnit->m_Owner, budget, pUnit->m_Tile, far, pass), where);
+            // Passes that would repeat the one before are left out: the nodes are the last pass's all the same.
+            if (budget > 0) Expect_Same_Nodes(Path().Get_Nodes(), reference.m_Nodes, where);
             paths += way.m_Path.empty() ? 0 : 1;
         }
         for (GOID id = 0; id < 310; ++id) m_pGame->Release_GameObject(id);
@@ -218,6 +220,7 @@ TEST_F(ReferenceMatchTest, DestinationsWithoutAPathGiveThePlainSearchesEmptyResu
         EXPECT_TRUE(way.m_Path.empty()) << c.what;
         EXPECT_EQ(way.m_TotalCost, qv::CXGPathfindHandler::C_No_Path_Cost) << c.what;
         Expect_Same_Way(way, reference.Long_Path(0, 9999, start, goal, false), c.what);
+        Expect_Same_Nodes(Path().Get_Nodes(), reference.m_Nodes, c.what);
         EXPECT_EQ(Path().F3__Build__From_Movable_Tiles_And_F2(pUnit->m_ID, goal, kMap, false),
                   reference.This_Turn_Toward(*pUnit, goal, false))
             << c.what;
