@@ -146,85 +146,64 @@ void Report(benchmark::State& state, std::size_t before, std::size_t items) {
     state.counters["result"] = static_cast<double>(items);
 }
 
-void BM_Movable_Tiles(benchmark::State& state) {
-    Set_Move_Points(static_cast<int>(state.range(0)));
+std::size_t Result_Size(const qv::CXTileList& tiles) { return tiles.size(); }
+std::size_t Result_Size(const qv::CPathFindReturnData& way) { return way.m_Path.size(); }
+
+// One call per iteration; the counters say what it allocated and how long its list was.
+template <typename Call>
+void Time_Calls(benchmark::State& state, const Call& call) {
     std::size_t items = 0;
     const std::size_t before = g_Allocations;
     for (auto _ : state) {
-        const qv::CXTileList tiles = Game().path.F1__Get_Movable_Tiles(kMover, kMapNode);
-        items = tiles.size();
-        benchmark::DoNotOptimize(tiles.data());
+        const auto result = call();
+        items = Result_Size(result);
+        benchmark::DoNotOptimize(&result);
     }
     Report(state, before, items);
+}
+
+const CXRowCol kFrom(22, 5);
+const CXRowCol kFarTile(5, 78);
+
+CXRowCol Goal_Of(const benchmark::State& state) {
+    return CXRowCol(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+void BM_Movable_Tiles(benchmark::State& state) {
+    Set_Move_Points(static_cast<int>(state.range(0)));
+    Time_Calls(state, [] { return Game().path.F1__Get_Movable_Tiles(kMover, kMapNode); });
 }
 BENCHMARK(BM_Movable_Tiles)->Arg(8)->Arg(24);
 
 void BM_Movable_Tiles_Plain(benchmark::State& state) {
     Set_Move_Points(static_cast<int>(state.range(0)));
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CXTileList tiles = Plain().Movable_Tiles(Mover());
-        items = tiles.size();
-        benchmark::DoNotOptimize(tiles.data());
-    }
-    Report(state, before, items);
+    Time_Calls(state, [] { return Plain().Movable_Tiles(Mover()); });
 }
 BENCHMARK(BM_Movable_Tiles_Plain)->Arg(8)->Arg(24);
 
 void BM_Steps_To_Movable_Tile(benchmark::State& state) {
     Set_Move_Points(24);
-    const qv::CXTileList movable = Game().path.F1__Get_Movable_Tiles(kMover, kMapNode);
-    const CXRowCol target = movable.back();
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CXTileList steps = Game().path.F1__Build__From_Movable_Tiles(kMover, target, kMapNode);
-        items = steps.size();
-        benchmark::DoNotOptimize(steps.data());
-    }
-    Report(state, before, items);
+    const CXRowCol target = Game().path.F1__Get_Movable_Tiles(kMover, kMapNode).back();
+    Time_Calls(state, [&] { return Game().path.F1__Build__From_Movable_Tiles(kMover, target, kMapNode); });
 }
 BENCHMARK(BM_Steps_To_Movable_Tile);
 
 void BM_Steps_To_Movable_Tile_Plain(benchmark::State& state) {
     Set_Move_Points(24);
     const CXRowCol target = Plain().Movable_Tiles(Mover()).back();
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CXTileList steps = Plain().Steps_To_Movable(Mover(), target);
-        items = steps.size();
-        benchmark::DoNotOptimize(steps.data());
-    }
-    Report(state, before, items);
+    Time_Calls(state, [&] { return Plain().Steps_To_Movable(Mover(), target); });
 }
 BENCHMARK(BM_Steps_To_Movable_Tile_Plain);
 
 void BM_Whole_Map_Long_Path(benchmark::State& state) {
-    const CXRowCol to(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CPathFindReturnData way =
-            Game().path.F2__Build_Entire_Shortest_Path(0, 9999, kMapNode, CXRowCol(22, 5), to, false);
-        items = way.m_Path.size();
-        benchmark::DoNotOptimize(way.m_Path.data());
-    }
-    Report(state, before, items);
+    const CXRowCol to = Goal_Of(state);
+    Time_Calls(state, [&] { return Game().path.F2__Build_Entire_Shortest_Path(0, 9999, kMapNode, kFrom, to, false); });
 }
 BENCHMARK(BM_Whole_Map_Long_Path)->Args({20, 40})->Args({5, 78})->Args({40, 75});
 
 void BM_Whole_Map_Long_Path_Plain(benchmark::State& state) {
-    const CXRowCol to(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CPathFindReturnData way = Plain().Long_Path(0, 9999, CXRowCol(22, 5), to, false);
-        items = way.m_Path.size();
-        benchmark::DoNotOptimize(way.m_Path.data());
-    }
-    Report(state, before, items);
+    const CXRowCol to = Goal_Of(state);
+    Time_Calls(state, [&] { return Plain().Long_Path(0, 9999, kFrom, to, false); });
 }
 BENCHMARK(BM_Whole_Map_Long_Path_Plain)->Args({20, 40})->Args({5, 78})->Args({40, 75});
 
@@ -232,56 +211,26 @@ BENCHMARK(BM_Whole_Map_Long_Path_Plain)->Args({20, 40})->Args({5, 78})->Args({40
 void BM_Whole_Map_No_Path(benchmark::State& state) {
     const CXRowCol goal = No_Path_Goal();
     const PlainMapScope scope(state.range(0) == 1, goal);
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CPathFindReturnData way =
-            Game().path.F2__Build_Entire_Shortest_Path(0, 9999, kMapNode, CXRowCol(22, 5), goal, false);
-        items = way.m_Path.size();
-        benchmark::DoNotOptimize(way.m_Path.data());
-    }
-    Report(state, before, items);
+    Time_Calls(state, [&] { return Game().path.F2__Build_Entire_Shortest_Path(0, 9999, kMapNode, kFrom, goal, false); });
 }
 BENCHMARK(BM_Whole_Map_No_Path)->Arg(0)->Arg(1);
 
 void BM_Whole_Map_No_Path_Plain(benchmark::State& state) {
     const CXRowCol goal = No_Path_Goal();
     const PlainMapScope scope(state.range(0) == 1, goal);
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CPathFindReturnData way = Plain().Long_Path(0, 9999, CXRowCol(22, 5), goal, false);
-        items = way.m_Path.size();
-        benchmark::DoNotOptimize(way.m_Path.data());
-    }
-    Report(state, before, items);
+    Time_Calls(state, [&] { return Plain().Long_Path(0, 9999, kFrom, goal, false); });
 }
 BENCHMARK(BM_Whole_Map_No_Path_Plain)->Arg(0)->Arg(1);
 
 void BM_This_Turn_Toward_Far_Tile(benchmark::State& state) {
     Set_Move_Points(8);
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CXTileList steps =
-            Game().path.F3__Build__From_Movable_Tiles_And_F2(kMover, CXRowCol(5, 78), kMapNode, false);
-        items = steps.size();
-        benchmark::DoNotOptimize(steps.data());
-    }
-    Report(state, before, items);
+    Time_Calls(state, [] { return Game().path.F3__Build__From_Movable_Tiles_And_F2(kMover, kFarTile, kMapNode, false); });
 }
 BENCHMARK(BM_This_Turn_Toward_Far_Tile);
 
 void BM_This_Turn_Toward_Far_Tile_Plain(benchmark::State& state) {
     Set_Move_Points(8);
-    std::size_t items = 0;
-    const std::size_t before = g_Allocations;
-    for (auto _ : state) {
-        const qv::CXTileList steps = Plain().This_Turn_Toward(Mover(), CXRowCol(5, 78), false);
-        items = steps.size();
-        benchmark::DoNotOptimize(steps.data());
-    }
-    Report(state, before, items);
+    Time_Calls(state, [] { return Plain().This_Turn_Toward(Mover(), kFarTile, false); });
 }
 BENCHMARK(BM_This_Turn_Toward_Far_Tile_Plain);
 

@@ -35,7 +35,7 @@ bool CXGameRoot::Setup() {
     m_GameEventLog.Write(Get_Log_Start_Banner());
     m_GameErrorLog.Write(Get_Log_Error_Banner());
     // Only now: a failure note must not come before the banner of the log it goes to.
-    for (const CXFileLog* pLog : {&m_GameLog, &m_GameEventLog, &m_GameErrorLog}) Report_Failure(*pLog);
+    for (const CXFileLog* pLog : {&m_GameLog, &m_GameEventLog, &m_GameErrorLog}) pLog->Report_Failure(m_GameErrorLog, m_GameLog, "CXGameRoot");
     if (!Setup_Handlers()) return false;
     m_Ready = true;
     Write_Game_Log("Success - Setup GameRoot\n\n");
@@ -97,13 +97,7 @@ void CXGameRoot::Write_Game_Log(const CXString& line) const {
 }
 
 void CXGameRoot::Write_To(const CXFileLog& log, const CXString& line) const {
-    if (!log.Write(line)) Report_Failure(log);
-}
-
-void CXGameRoot::Report_Failure(const CXFileLog& log) const {
-    if (!log.Take_Failure_Report()) return;
-    const CXFileLog& errorLog = &log == &m_GameErrorLog ? m_GameLog : m_GameErrorLog;
-    errorLog.Write(Get_Log_Write_Failure_Line("CXGameRoot", log.Get_Name()));
+    log.Write_Or_Report(line, m_GameErrorLog, m_GameLog, "CXGameRoot");
 }
 
 }  // namespace qv

@@ -42,7 +42,6 @@ private:
     void Write_Game_Log(const CXString& line) const;
     // A log that fails is named once on the game error log (the game log when that one fails).
     void Write_To(const CXFileLog& log, const CXString& line) const;
-    void Report_Failure(const CXFileLog& log) const;
 
     CXGamePlayerIDHandler m_PlayerIDHandler;
     CXGameObjectIDHandler m_ObjectIDHandler;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/CXLogFormat.h"
 #include "stage/files.h"
 
 namespace qv {
@@ -82,6 +83,16 @@ bool CXFileLog::Take_Failure_Report() const {
     if (!m_Failed || m_FailureReported) return false;
     m_FailureReported = true;
     return true;
+}
+
+void CXFileLog::Write_Or_Report(const CXString& text, const CXFileLog& errorLog, const CXFileLog& fallback,
+                                const char* pOwner) const {
+    if (!Write(text)) Report_Failure(errorLog, fallback, pOwner);
+}
+
+void CXFileLog::Report_Failure(const CXFileLog& errorLog, const CXFileLog& fallback, const char* pOwner) const {
+    if (!Take_Failure_Report()) return;
+    (&errorLog == this ? fallback : errorLog).Write(Get_Log_Write_Failure_Line(pOwner, Get_Name()));
 }
 
 bool CXFileBinary::Create_File(const CXString& name) { return Create(name, C_Kind_Binary, true); }

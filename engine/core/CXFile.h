@@ -63,6 +63,11 @@ public:
     void Close() const;
     // True once, at the first call after a write failed: the owner says so on an error log.
     bool Take_Failure_Report() const;
+    // Write, and on the first failure say once on the error log (the fallback when this is
+    // the error log) that this log of the owner cannot be written.
+    void Write_Or_Report(const CXString& text, const CXFileLog& errorLog, const CXFileLog& fallback,
+                         const char* pOwner) const;
+    void Report_Failure(const CXFileLog& errorLog, const CXFileLog& fallback, const char* pOwner) const;
 
 private:
     bool Open_For_Append() const;

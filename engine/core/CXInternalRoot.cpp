@@ -128,7 +128,7 @@ void CXInternalRoot::Write_Banners() const {
     m_LogExeError.Write(error);
     // Only now: a failure note must not come before the banner of the log it goes to.
     for (const CXFileLog* pLog : {&m_LogMain, &m_LogMainError, &m_LogExeError, &m_LogWorldmap, &m_LogSprite, &m_LogTest})
-        Report_Failure(*pLog);
+        pLog->Report_Failure(m_LogMainError, m_LogMain, "CXInternalRoot");
 }
 
 void CXInternalRoot::Write_Footers() const {
@@ -203,13 +203,7 @@ bool CXInternalRoot::Update(float dt) {
 }
 
 void CXInternalRoot::Write_To(const CXFileLog& log, const CXString& line) const {
-    if (!log.Write(line)) Report_Failure(log);
-}
-
-void CXInternalRoot::Report_Failure(const CXFileLog& log) const {
-    if (!log.Take_Failure_Report()) return;
-    const CXFileLog& errorLog = &log == &m_LogMainError ? m_LogMain : m_LogMainError;
-    errorLog.Write(Get_Log_Write_Failure_Line("CXInternalRoot", log.Get_Name()));
+    log.Write_Or_Report(line, m_LogMainError, m_LogMain, "CXInternalRoot");
 }
 
 void CXInternalRoot::Write_Log(const CXString& line) const {

@@ -112,7 +112,6 @@ private:
     void Write_Footers() const;
     // A log that fails is named once on the main error log (the main log when that one fails).
     void Write_To(const CXFileLog& log, const CXString& line) const;
-    void Report_Failure(const CXFileLog& log) const;
     // True when all fourteen are set up; otherwise those set up are released again.
     bool Setup_Handlers();
     void Release_Handlers();
