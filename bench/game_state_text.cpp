@@ -1,6 +1,7 @@
 // Time to write and read the game-state text of a full game: 310 objects (240 units with tasks
 // and battle groups, 70 named settlements) of six players on the shipped 44 x 82 map. Reading
-// includes releasing the game before and the game-event lines that creation writes.
+// includes releasing the game before and the game-event lines that creation writes. Saving the
+// text to a file (written whole beside it, then moved over the old one) is timed apart.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameUnit.h"
+#include "stage/files.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -100,5 +102,23 @@ void BM_GamestateText_RoundTrip(benchmark::State& state) {
     state.counters["identical"] = identical ? 1 : 0;
 }
 BENCHMARK(BM_GamestateText_RoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_GamestateText_Save_File(benchmark::State& state) {
+    qv::CXGameHandler& game = Full_Game().game;
+    bool saved = true;
+    for (auto _ : state) saved = game.Save_Current_GamestateData_To_File("bench_autosave.stx", kMapName, 42) && saved;
+    state.counters["saved"] = saved ? 1 : 0;
+}
+BENCHMARK(BM_GamestateText_Save_File)->Unit(benchmark::kMicrosecond);
+
+// The file part of the save alone: the text as the save writes it, without building it.
+void BM_GamestateText_Atomic_File_Write(benchmark::State& state) {
+    const std::string& text = Full_Game().text;
+    const std::string path = stage::files().writable_path() + "bench_autosave.stx";
+    bool written = true;
+    for (auto _ : state) written = stage::write_file_atomically(path, text) && written;
+    state.counters["written"] = written ? 1 : 0;
+}
+BENCHMARK(BM_GamestateText_Atomic_File_Write)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -239,7 +239,8 @@ public:
     bool Release_Active_GameObject();
     // Every unit of the player in id order; its settlements stay.
     bool Release_All_Player_Units(POID id);
-    // The eight player records, every object, then all player and object ids.
+    // The eight player records, every object, then all player and object ids. Vision is
+    // recomputed once per former owner at the end, which leaves it as releasing one by one would.
     bool Reset_Data_Release_All_Objects();
 
     // ---- Game-state text (CXGameHandlerGamestate.cpp) ----
@@ -490,6 +491,8 @@ private:
     void Give_Back_GameObject_ID(GOID id) const;
     // Puts a set-up object into its slot and the lookup, positioned on the tile.
     void Place_GameObject(std::unique_ptr<CXGameObject> pObject, const CXWorldmapNode& node);
+    // Release_GameObject without the vision update; the former owner in owner.
+    bool Release_GameObject_Keep_Vision(GOID id, POID& owner);
     void Stamp_Activation(CXGameObject& object) const;
     void Clear_All_Visited_Flags();
     bool Change_Experiance_Of_All_Units(POID owner, int amount);

@@ -161,6 +161,7 @@ CXID CXWorldmapNode::Get_Texture_ID(int index) const {
 
 void CXWorldmapNode::Free_Grid() {
     m_Tiles = std::vector<CXwmTile>();
+    m_TerrainFlags = std::vector<std::uint8_t>();
     m_RowParity = std::vector<std::uint8_t>();
     m_ColParity = std::vector<std::uint8_t>();
     m_Rows = 0;
@@ -177,6 +178,7 @@ bool CXWorldmapNode::Allocate_Memory(const CXRowsCols& size) {
     }
     Deallocate_Memory();
     m_Tiles.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), CXwmTile());
+    Refresh_Terrain_Flags();
     m_RowParity.assign(static_cast<std::size_t>(rows), 0);
     m_ColParity.assign(static_cast<std::size_t>(cols), 0);
     m_Rows = rows;
@@ -200,6 +202,11 @@ bool CXWorldmapNode::Deallocate_Memory() {
         Write_Log_Worldmap(line);
     }
     return true;
+}
+
+void CXWorldmapNode::Refresh_Terrain_Flags() {
+    m_TerrainFlags.resize(m_Tiles.size());
+    for (std::size_t i = 0; i < m_Tiles.size(); ++i) m_TerrainFlags[i] = m_Tiles[i].m_Data.m_Flags;
 }
 
 void CXWorldmapNode::Do_Speedy_Lookup_Calculations() {
@@ -246,6 +253,7 @@ bool CXWorldmapNode::Set_Tile(int row, int col, const CXwmTile& source) {
     CXwmTile* tile = Find_Tile(row, col);
     if (tile == nullptr) return false;
     for (int b = 0; b < CXwmTile::C_Numof_File_Bytes; ++b) tile->Set_File_Byte(b, source.Get_File_Byte(b));
+    m_TerrainFlags[static_cast<std::size_t>(tile - m_Tiles.data())] = tile->m_Data.m_Flags;
     return true;
 }
 

@@ -124,6 +124,13 @@ public:
     bool Is_Tile_Road(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Road); }
     bool Is_Tile_Swamp(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Swamp); }
 
+    // The terrain-flag byte of every tile, row after row of Get_Numof_Cols(), kept in step
+    // with every change of the grid, for searches that read many tiles; null without a grid
+    // or when not ready.
+    const std::uint8_t* Get_Terrain_Flags_Table() const {
+        return Is_Ready_To_Use() && !m_TerrainFlags.empty() ? m_TerrainFlags.data() : nullptr;
+    }
+
     // Straight-line distance between the tile centres in map pixels; 1.0 when
     // a lies outside the map. A b outside the map is taken at its computed centre.
     float Get_Tile_Distance(const CXRowCol& a, const CXRowCol& b) const;
@@ -218,6 +225,7 @@ private:
     }
     bool Has_Terrain_Flag(int row, int col, std::uint8_t flag) const;
     void Free_Grid();
+    void Refresh_Terrain_Flags();
     // The shared part of both loads: steps up to the tile positions.
     bool Load_Grid_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side, int n,
                              const char* operation);
@@ -230,6 +238,7 @@ private:
     int m_Rows = 0;
     int m_Cols = 0;
     std::vector<CXwmTile> m_Tiles;
+    std::vector<std::uint8_t> m_TerrainFlags;
     std::vector<std::uint8_t> m_RowParity;
     std::vector<std::uint8_t> m_ColParity;
     CXPoint m_TouchBeginPoint;

@@ -81,6 +81,7 @@ bool CXWorldmapNode::Load_Grid_From_File(const CXString& fileName, bool extend, 
         return false;
     }
     Apply_MapFile_Tile_Records(m_FileRecords, shift, CXRowsCols(m_Rows, m_Cols), m_Tiles);
+    Refresh_Terrain_Flags();
     Forget_File_Data();
     Do_Speedy_Lookup_Calculations();
     Calculate_Map_Pixel_Size();

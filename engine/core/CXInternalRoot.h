@@ -106,6 +106,8 @@ private:
     void Create_Logs();
     void Write_Banners() const;
     void Write_Footers() const;
+    // A log that fails is named once on the main error log (the main log when that one fails).
+    void Write_To(const CXFileLog& log, const CXString& line) const;
     // True when all fourteen are set up; otherwise those set up are released again.
     bool Setup_Handlers();
     void Release_Handlers();
@@ -131,12 +133,12 @@ private:
     bool m_Constructed = true;
     bool m_Ready = false;
 
-    CXFileText m_LogMain;
-    CXFileText m_LogMainError;
-    CXFileText m_LogExeError;
-    CXFileText m_LogWorldmap;
-    CXFileText m_LogSprite;
-    CXFileText m_LogTest;
+    CXFileLog m_LogMain;
+    CXFileLog m_LogMainError;
+    CXFileLog m_LogExeError;
+    CXFileLog m_LogWorldmap;
+    CXFileLog m_LogSprite;
+    CXFileLog m_LogTest;
 
 public:
     // Off at load and after set-up. A writer that wants one report in the

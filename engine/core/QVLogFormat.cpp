@@ -46,4 +46,13 @@ CXString Get_Log_End_Footer() {
     return footer;
 }
 
+CXString Get_Log_Write_Failure_Line(const char* pOwner, const CXString& fileName) {
+    CXString line("Error - ");
+    line += pOwner;
+    line += " - log cannot be written - ";
+    line += fileName;
+    line += "\n\n";
+    return line;
+}
+
 }  // namespace qv
