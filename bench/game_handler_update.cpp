@@ -15,22 +15,11 @@ namespace {
 
 using qv::CXRowCol;
 
-constexpr int kUnits = 240;
-constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
-
 // A full game, built once; it lives until the process ends.
 struct FullGame {
     FullGame() : world({.folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_handler"}) {
-        for (qv::POID p = 0; p < 6; ++p) game.Create_GamePlayer("P", true, p);
         // Spread over the whole grid so that the rebuild touches cells all over the table.
-        for (int i = 0; i < kUnits; ++i) {
-            const CXRowCol tile((i * 7) % qv::C_TileTable_Rows, (i * 13) % qv::C_TileTable_Cols);
-            game.Create_GameObject_Unit(i % 6, tile, 0, true, i);
-        }
-        for (int i = 0; i < kBuildings; ++i) {
-            const CXRowCol tile((i * 5 + 3) % qv::C_TileTable_Rows, (i * 11 + 1) % qv::C_TileTable_Cols);
-            game.Create_GameObject_Building(i % 6, tile, 1, true, kUnits + i);
-        }
+        qv_test::Add_Full_Object_Table(game);
     }
 
     qv_test::HeadlessGame world;

@@ -50,22 +50,6 @@ public:
     bool Update(float) override { return true; }
 };
 
-constexpr int kUnits = 240;
-constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
-
-// Six players with 240 units and 70 settlements spread over the whole 44 x 82 grid.
-void Add_Full_Object_Table(qv::CXGameHandler& game) {
-    for (qv::POID p = 0; p < 6; ++p) game.Create_GamePlayer("P", true, p);
-    for (int i = 0; i < kUnits; ++i) {
-        const CXRowCol tile((i * 7) % qv::C_TileTable_Rows, (i * 13) % qv::C_TileTable_Cols);
-        game.Create_GameObject_Unit(i % 6, tile, 0, true, i);
-    }
-    for (int i = 0; i < kBuildings; ++i) {
-        const CXRowCol tile((i * 5 + 3) % qv::C_TileTable_Rows, (i * 11 + 1) % qv::C_TileTable_Cols);
-        game.Create_GameObject_Building(i % 6, tile, 1, true, kUnits + i);
-    }
-}
-
 void Write_Png(const std::filesystem::path& path, int width, int height) {
     const std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4), 200);
     stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
@@ -143,7 +127,7 @@ struct OverviewGame {
         game.Set_AppHooks(&hooks);
         game.Set_GameObjectTypeHandler(&types);
         game.Initialize(kMapNode);
-        Add_Full_Object_Table(game);
+        qv_test::Add_Full_Object_Table(game);
         game.Get_VisionHandler().Enable_All_In_Vision();
     }
 

@@ -24,6 +24,18 @@ bool Build_Map(qv::CXWorldmapHexa2D& map, const qv::CXRowsCols& size, const Tile
     return true;
 }
 
+void Add_Full_Object_Table(qv::CXGameHandler& game) {
+    for (qv::POID p = 0; p < 6; ++p) game.Create_GamePlayer("P", true, p);
+    for (int i = 0; i < C_Full_Table_Units; ++i) {
+        const qv::CXRowCol tile((i * 7) % qv::C_TileTable_Rows, (i * 13) % qv::C_TileTable_Cols);
+        game.Create_GameObject_Unit(i % 6, tile, 0, true, i);
+    }
+    for (int i = 0; i < qv::C_Max_GameObjects - C_Full_Table_Units; ++i) {
+        const qv::CXRowCol tile((i * 5 + 3) % qv::C_TileTable_Rows, (i * 11 + 1) % qv::C_TileTable_Cols);
+        game.Create_GameObject_Building(i % 6, tile, 1, true, C_Full_Table_Units + i);
+    }
+}
+
 bool Load_Shipped_Types(qv::CXGameObjectTypeHandler& types) {
     qv::CXAppDefineProvider provider;
     if (!provider.Initialize() || !types.Initialize()) return false;

@@ -49,6 +49,11 @@ bool Load_Shipped_Types(qv::CXGameObjectTypeHandler& types);
 // The engine stand-in's writable folder and the global game root set up in it.
 bool Setup_Game_Root(const std::filesystem::path& folder);
 
+// A full scenario's object table, spread over the whole 44 x 82 grid: six players, 240 units of
+// type 0 (ids 0..239) and 70 settlements of type 1 (ids 240..309).
+inline constexpr int C_Full_Table_Units = 240;
+void Add_Full_Object_Table(qv::CXGameHandler& game);
+
 struct HeadlessGameOptions {
     // Where the game logs go; empty: a fresh temporary folder, removed with the game.
     std::filesystem::path folder;
