@@ -63,6 +63,26 @@ protected:
         return pNode;
     }
 
+    // A 6 x 8 map: land with a coast, steppe, a river into the sea, a road
+    // over it on a bridge, mountains and forest. False at the first refusal.
+    static bool Paint_Sample(qv::CXWorldmapNode& node) {
+        const struct {
+            int row, col;
+            E_DEF define;
+        } strokes[] = {
+            {1, 1, STEPPE}, {1, 2, STEPPE}, {0, 3, RIVER}, {1, 3, RIVER}, {2, 3, RIVER}, {3, 3, RIVER},
+            {4, 3, RIVER},  {5, 3, RIVER},  {2, 0, ROAD},  {2, 1, ROAD},  {2, 2, ROAD},  {2, 3, BRIDGE},
+            {2, 4, ROAD},   {3, 1, MOUNTAINS}, {4, 1, MOUNTAINS}, {0, 5, FOREST}, {1, 5, FOREST}, {3, 5, FOREST},
+        };
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 6; ++col)
+                if (!node.Set_Defined_Object_At_Tile(CXRowCol(row, col), GRASS)) return false;
+        for (const auto& stroke : strokes) {
+            if (!node.Set_Defined_Object_At_Tile(CXRowCol(stroke.row, stroke.col), stroke.define)) return false;
+        }
+        return true;
+    }
+
     static qv::CXWorldmap2DRendererBase& R(const qv::CXWorldmapNode& node) { return *node.Get_Renderer(); }
     static stage::Sprite* Sprite(const qv::CXWorldmapNode& node, int layer, const CXRowCol& tile) {
         return R(node).Get_Tile_Sprite(layer, tile);
