@@ -30,6 +30,23 @@ bool CXExtRootSubsys_GUI::Init_Window(GXWindow& window, CXID screen, CXPoint pos
                                                       border, borderWidth);
 }
 
+bool CXExtRootSubsys_GUI::Init_Button(GXButton& button, CXPoint position, CXID font, GXIndexList look) {
+    return rootInternal.Get_GUIHandler().Setup_Button(button, position, font, look);
+}
+
+bool CXExtRootSubsys_GUI::Init_Image_ExtTexture(GXImage& image, CXPoint position, CXID texture, GXIndexList look) {
+    return rootInternal.Get_GUIHandler().Setup_Image_ExtTexture(image, position, texture, look);
+}
+
+bool CXExtRootSubsys_GUI::Init_ImageGrid_ExtTexture(GXImageGrid& grid, CXPoint position, CXRowsCols rowsCols,
+                                                    CXSize cell, int gap, CXID texture, GXIndexList look) {
+    return rootInternal.Get_GUIHandler().Setup_ImageGrid_ExtTexture(grid, position, rowsCols, cell, gap, texture, look);
+}
+
+bool CXExtRootSubsys_GUI::Init_Label(GXLabel& label, CXPoint position, CXID font, CXString text, float lineWidth) {
+    return rootInternal.Get_GUIHandler().Setup_Label(label, position, font, text, lineWidth);
+}
+
 bool CXExtRootSubsys_Text::Init_TextNode(CXTextNode& node, CXID scene, CXString text, CXID font,
                                          CXPoint position) {
     return rootInternal.Get_TextNodeHandler().Create_TextNode(node, scene, text, font, position);
