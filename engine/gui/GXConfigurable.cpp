@@ -400,16 +400,16 @@ CXSize GXConfigurable::TextStatic___Get_Size() const {
     return TextStatic___Has() ? m_TextStatic.size : CXSize(1.0f, 1.0f);
 }
 
-// A layer made after its widget joined a window goes where the window put
-// the others, with the element's z, visibility and placement.
+// A new layer shows only when its element does. Made after its widget
+// joined a window, it goes where the window put the others, with the
+// element's z, and the layers are re-placed for the element's new size.
 bool GXConfigurable::Layer_Created(E_GXCONF_LAYER layer) {
-    if (m_pParent == nullptr || !m_pParent->Is_Attached()) return true;
-    GXWindow* pWindow = m_pParent->Get_Parent_Window();
-    rootInternal.Get_GUIHandler().Add_Layer_To_Window(pWindow, *this, layer);
     const SLayerOps* pOps = Find_Layer_Ops(layer);
-    pOps->set_z(*this, m_ZOrder + pOps->zOffset);
     pOps->set_visible(*this, m_Visible);
-    pOps->place(*this, Get_Window_Base_Point());
+    if (m_pParent == nullptr || !m_pParent->Is_Attached()) return true;
+    rootInternal.Get_GUIHandler().Add_Layer_To_Window(m_pParent->Get_Parent_Window(), *this, layer);
+    pOps->set_z(*this, m_ZOrder + pOps->zOffset);
+    Internal_Update_Position();
     return true;
 }
 
