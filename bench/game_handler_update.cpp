@@ -4,17 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <string>
 
-#include "game/CXAppDefineProvider.h"
-#include "game/CXGameAppHooks.h"
 #include "game/CXGameHandler.h"
-#include "game/CXGameObjectTypeHandler.h"
-#include "game/CXGameRoot.h"
-#include "stage/files.h"
-#include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
-#include "bench/support/single_map_hooks.h"
+#include "tests/support/headless_game.h"
 
 using bench_support::g_Allocations;
 
@@ -22,33 +15,12 @@ namespace {
 
 using qv::CXRowCol;
 
-constexpr qv::CXID kMapNode = 1;
 constexpr int kUnits = 240;
 constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
 
-using BenchHooks = bench_support::SingleMapHooks;
-
 // A full game, built once; it lives until the process ends.
 struct FullGame {
-    FullGame() : hooks(map, kMapNode) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_handler";
-        std::filesystem::create_directories(folder);
-        stage::files().set_writable_path(folder.string() + "/");
-        qv::rootGame.Setup();
-        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        qv::CXwmTile land;
-        land.m_Data.Set_Land(true);
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) map.Set_Tile(r, c, land);
-        }
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
+    FullGame() : world({.folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_handler"}) {
         for (qv::POID p = 0; p < 6; ++p) game.Create_GamePlayer("P", true, p);
         // Spread over the whole grid so that the rebuild touches cells all over the table.
         for (int i = 0; i < kUnits; ++i) {
@@ -61,11 +33,8 @@ struct FullGame {
         }
     }
 
-    qv::CXWorldmapHexa2D map;
-    BenchHooks hooks;
-    qv::CXAppDefineProvider provider;
-    qv::CXGameObjectTypeHandler types;
-    qv::CXGameHandler game;
+    qv_test::HeadlessGame world;
+    qv::CXGameHandler& game = world.game;
 };
 
 FullGame& Full_Game() {

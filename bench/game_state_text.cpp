@@ -1,65 +1,34 @@
 // Time to write and read the game-state text of a full game: 310 objects (240 units with tasks
 // and battle groups, 70 named settlements) of six players on the shipped 44 x 82 map. Reading
-// includes releasing the game before and the game-event lines that creation writes.
+// includes releasing the game before and the game-event lines that creation writes. Saving the
+// text to a file (written whole beside it, then moved over the old one) is timed apart.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
-#include "ai/CXaiSUB_Diplomacy.h"
-#include "game/CXAppDefineProvider.h"
-#include "game/CXGameAppHooks.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
-#include "game/CXGameObjectTypeHandler.h"
-#include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
 #include "stage/files.h"
-#include "worldmap/CXWorldmapHexa2D.h"
-#include "worldmap/CXwmGridLimits.h"
-#include "bench/support/single_map_hooks.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 
 using qv::CXRowCol;
 
-constexpr qv::CXID kMapNode = 1;
 constexpr int kPlayers = 6;
 constexpr int kUnits = 240;
 constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
 constexpr const char* kMapName = "worldmap_c1_s1.mpx";
 
-using BenchHooks = bench_support::SingleMapHooks;
-
 // A full game, built once; it lives until the process ends.
 struct FullGame {
-    FullGame() : hooks(map, kMapNode) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_state_text";
-        std::filesystem::create_directories(folder);
-        stage::files().set_writable_path(folder.string() + "/");
-        qv::rootGame.Setup();
-        Build_Map();
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        ai.Initialize();
-        qv::Connect_aiSUB_Diplomacy(&ai);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
+    FullGame()
+        : world({.folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_state_text",
+                 .diplomacyModule = true}) {
         Build_Game();
         text = game.Put_Current_GamestateData_Into_String(kMapName, game.Get_Turn()).Get_Std_String();
-    }
-
-    void Build_Map() {
-        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        qv::CXwmTile land;
-        land.m_Data.Set_Land(true);
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) map.Set_Tile(r, c, land);
-        }
     }
 
     void Build_Game() {
@@ -85,12 +54,8 @@ struct FullGame {
         }
     }
 
-    qv::CXWorldmapHexa2D map;
-    BenchHooks hooks;
-    qv::CXAppDefineProvider provider;
-    qv::CXGameObjectTypeHandler types;
-    qv::CXaiSUB_Diplomacy ai;
-    qv::CXGameHandler game;
+    qv_test::HeadlessGame world;
+    qv::CXGameHandler& game = world.game;
     std::string text;
 };
 
@@ -137,5 +102,23 @@ void BM_GamestateText_RoundTrip(benchmark::State& state) {
     state.counters["identical"] = identical ? 1 : 0;
 }
 BENCHMARK(BM_GamestateText_RoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_GamestateText_Save_File(benchmark::State& state) {
+    qv::CXGameHandler& game = Full_Game().game;
+    bool saved = true;
+    for (auto _ : state) saved = game.Save_Current_GamestateData_To_File("bench_autosave.stx", kMapName, 42) && saved;
+    state.counters["saved"] = saved ? 1 : 0;
+}
+BENCHMARK(BM_GamestateText_Save_File)->Unit(benchmark::kMicrosecond);
+
+// The file part of the save alone: the text as the save writes it, without building it.
+void BM_GamestateText_Atomic_File_Write(benchmark::State& state) {
+    const std::string& text = Full_Game().text;
+    const std::string path = stage::files().writable_path() + "bench_autosave.stx";
+    bool written = true;
+    for (auto _ : state) written = stage::write_file_atomically(path, text) && written;
+    state.counters["written"] = written ? 1 : 0;
+}
+BENCHMARK(BM_GamestateText_Atomic_File_Write)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,19 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
-#include <string>
 
-#include "game/CXAppDefineProvider.h"
-#include "game/CXGameAppHooks.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectTypeHandler.h"
-#include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
-#include "stage/files.h"
-#include "worldmap/CXWorldmapHexa2D.h"
 #include "bench/support/allocation_counter.h"
-#include "bench/support/single_map_hooks.h"
+#include "tests/support/headless_game.h"
 
 using bench_support::g_Allocations;
 
@@ -24,12 +19,9 @@ namespace {
 
 using qv::CXRowCol;
 
-constexpr qv::CXID kMapNode = 1;
 constexpr int kUnits = 240;
 constexpr int kBuildings = qv::C_Max_GameObjects - kUnits;
 constexpr int kPlayers = 6;
-
-using BenchHooks = bench_support::SingleMapHooks;
 
 // Unit types of vision range 1..4 beside the shipped ones.
 int Define_Range_Types(qv::CXGameObjectTypeHandler& types) {
@@ -43,33 +35,25 @@ int Define_Range_Types(qv::CXGameObjectTypeHandler& types) {
     return id;
 }
 
+// One tile in six a mountain, drawn in row order from a fixed seed.
+qv_test::TileRule Mountains() {
+    auto random = std::make_shared<std::mt19937>(11u);
+    return [random](const CXRowCol&) {
+        std::bernoulli_distribution mountain(1.0 / 6.0);
+        qv::CXwmTile tile;
+        tile.m_Data.Set_Land(true);
+        tile.m_Data.Set_Mountain(mountain(*random));
+        return tile;
+    };
+}
+
 // Built once; it lives until the process ends.
 struct FullGame {
-    FullGame() : hooks(map, kMapNode, 0) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_vision";
-        std::filesystem::create_directories(folder);
-        stage::files().set_writable_path(folder.string() + "/");
-        qv::rootGame.Setup();
-        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        std::mt19937 random(11u);
-        std::bernoulli_distribution mountain(1.0 / 6.0);
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) {
-                qv::CXwmTile tile;
-                tile.m_Data.Set_Land(true);
-                tile.m_Data.Set_Mountain(mountain(random));
-                map.Set_Tile(r, c, tile);
-            }
-        }
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        const int firstRangeType = Define_Range_Types(types);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
+    FullGame()
+        : world({.folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_game_vision",
+                 .tileAt = Mountains(),
+                 .human = 0}) {
+        const int firstRangeType = Define_Range_Types(world.types);
         for (qv::POID p = 0; p < kPlayers; ++p) game.Create_GamePlayer("P", true, p);
         for (int i = 0; i < kUnits; ++i) {
             const CXRowCol tile((i * 7) % qv::C_TileTable_Rows, (i * 13) % qv::C_TileTable_Cols);
@@ -94,11 +78,8 @@ struct FullGame {
         }
     }
 
-    qv::CXWorldmapHexa2D map;
-    BenchHooks hooks;
-    qv::CXAppDefineProvider provider;
-    qv::CXGameObjectTypeHandler types;
-    qv::CXGameHandler game;
+    qv_test::HeadlessGame world;
+    qv::CXGameHandler& game = world.game;
     qv::GOID walker = 0;
     CXRowCol walkTiles[2];
 };

@@ -2,7 +2,8 @@
 // (about 12,000 sprites), 300 object sprites and 10,000 grid segments, drawn
 // with the software renderer into an 800 x 480 surface. "MapView" shows the
 // part a player sees (about 1,000 sprites), "WholeMap" zooms out until
-// everything is in view. The Collect benchmarks time the tree walk alone.
+// everything is in view. The Collect benchmarks time the tree walk alone; the
+// FastPath ones draw the sprites straight into the surface.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "stage/renderer.h"
 #include "stage/reset.h"
 #include "stage/scene.h"
+#include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_canvas.h"
 #include "stage/sprite.h"
 #include "stage/sprite_batch.h"
@@ -122,15 +124,6 @@ void place_camera(Map& map, float scale) {
     map.camera->set_position(400.0f - kMapW / 2.0f * scale, 240.0f - kMapH / 2.0f * scale);
 }
 
-struct SoftwareTarget {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
 void report(benchmark::State& state, const stage::DrawList& list, const Map& map) {
     std::size_t quads = 0;
     for (const stage::DrawBatch& b : list.batches()) {
@@ -143,16 +136,16 @@ void report(benchmark::State& state, const stage::DrawList& list, const Map& map
     state.counters["batches"] = static_cast<double>(list.batches().size());
 }
 
-void render_frame(benchmark::State& state, float scale) {
+void render_frame(benchmark::State& state, float scale, bool fast = false) {
     stage::reset_for_tests();
     Map map = build_map();
     place_camera(map, scale);
     {
-        SoftwareTarget target;
-        stage::sdl::CanvasRenderer renderer(target.renderer, false);
+        stage::sdl::SoftwareTarget target(800, 480);
+        stage::sdl::CanvasRenderer renderer(target.renderer(), false, fast ? target.surface() : nullptr);
         for (auto _ : state) {
             renderer.render_tree(*map.scene);
-            SDL_RenderFlush(target.renderer);
+            SDL_RenderFlush(target.renderer());
             benchmark::ClobberMemory();
         }
         report(state, renderer.last_list(), map);
@@ -176,6 +169,8 @@ void collect_frame(benchmark::State& state, float scale) {
 
 void BM_RenderMapView(benchmark::State& state) { render_frame(state, kMapViewScale); }
 void BM_RenderWholeMap(benchmark::State& state) { render_frame(state, kWholeMapScale); }
+void BM_RenderMapView_FastPath(benchmark::State& state) { render_frame(state, kMapViewScale, true); }
+void BM_RenderWholeMap_FastPath(benchmark::State& state) { render_frame(state, kWholeMapScale, true); }
 void BM_CollectMapView(benchmark::State& state) { collect_frame(state, kMapViewScale); }
 void BM_CollectWholeMap(benchmark::State& state) { collect_frame(state, kWholeMapScale); }
 
@@ -183,5 +178,7 @@ void BM_CollectWholeMap(benchmark::State& state) { collect_frame(state, kWholeMa
 
 BENCHMARK(BM_RenderMapView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderWholeMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMapView_FastPath)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWholeMap_FastPath)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollectMapView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollectWholeMap)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,10 @@
 #include "game/CXGPathfindHandler.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
-#include "engine/core/CXExternalRoot.h"
-#include "engine/core/CXInternalRoot.h"
+#include "engine/core/CXEngineLog.h"
 #include "engine/media/CXMediaLayer.h"
 #include "game/CXGameAppHooks.h"
 #include "game/CXGameBuilding.h"
@@ -33,14 +34,51 @@ CXRowCol Tile_Of(const SWMTileMovePathNode& node) { return CXRowCol(node.m_Row, 
 
 int Cell_Index(const CXRowCol& tile) { return tile.row * C_TileTable_Cols + tile.col; }
 
+// What the searches ask of a terrain byte, worked out once for all 256 of them.
+constexpr std::uint8_t C_Class_Closed = 1;     // not land, or mountain or swamp
+constexpr std::uint8_t C_Class_Rough = 2;      // forest, hill, or river without road
+constexpr std::uint8_t C_Class_Unbridged = 4;  // river without road
+constexpr std::uint8_t C_Class_Cost_Shift = 3;
+
+constexpr std::uint8_t Terrain_Class_Of(unsigned flags) {
+    using F = WXWMTileBaseData;
+    const bool unbridged = (flags & F::C_River) != 0 && (flags & F::C_Road) == 0;
+    const bool hillOrForest = (flags & (F::C_Hill | F::C_Forrest)) != 0;
+    const bool closed = (flags & F::C_Land) == 0 || (flags & (F::C_Mountain | F::C_Swamp)) != 0;
+    const int cost = hillOrForest ? C_Cost_Rough : unbridged ? C_Cost_River : C_Cost_Plain;
+    return static_cast<std::uint8_t>((closed ? C_Class_Closed : 0) | (hillOrForest || unbridged ? C_Class_Rough : 0) |
+                                     (unbridged ? C_Class_Unbridged : 0) | (cost << C_Class_Cost_Shift));
+}
+
+constexpr std::array<std::uint8_t, 256> Build_Terrain_Classes() {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned flags = 0; flags < 256; ++flags) classes[flags] = Terrain_Class_Of(flags);
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> C_Terrain_Classes = Build_Terrain_Classes();
+// Off the map, or a map without tiles: water.
+constexpr std::uint8_t C_Class_Off_Map = Terrain_Class_Of(0);
+
+constexpr bool Is_Closed(std::uint8_t c) { return (c & C_Class_Closed) != 0; }
+constexpr bool Is_Rough(std::uint8_t c) { return (c & C_Class_Rough) != 0; }
+constexpr bool Is_Unbridged(std::uint8_t c) { return (c & C_Class_Unbridged) != 0; }
+constexpr int Cost_Of(std::uint8_t c) { return c >> C_Class_Cost_Shift; }
+
+static_assert(Cost_Of(Terrain_Class_Of(WXWMTileBaseData::C_Land | WXWMTileBaseData::C_River)) == C_Cost_River);
+static_assert(Cost_Of(Terrain_Class_Of(WXWMTileBaseData::C_Land | WXWMTileBaseData::C_River |
+                                       WXWMTileBaseData::C_Forrest)) == C_Cost_Rough);
+static_assert(!Is_Rough(Terrain_Class_Of(WXWMTileBaseData::C_Land | WXWMTileBaseData::C_River |
+                                         WXWMTileBaseData::C_Road)));
+
 }  // namespace
 
 CXGPathfindHandler::CXGPathfindHandler() {
     // Every tile of the rules grid is added at most once, so these never grow in a search.
     m_Nodes.reserve(C_Max_Nodes);
-    m_HeapMovePoints.reserve(C_Max_Nodes);
+    m_NextInBucket.reserve(C_Max_Nodes);
     m_HeapPreferred.reserve(C_Max_Nodes);
-    m_HeapAll.reserve(C_Max_Nodes);
+    m_HeapOthers.reserve(C_Max_Nodes);
     m_PassPath.reserve(C_Max_Nodes);
     m_BestPath.reserve(C_Max_Nodes);
 }
@@ -61,7 +99,6 @@ bool CXGPathfindHandler::Initialize() {
         return false;
     }
     m_pDebugNode.reset(pNode);
-    if (m_pGame == nullptr) m_pGame = &root.GameHandler;
     rootGame.Write_Log("Success - APP - CXGPathfindHandler::Initialize()\n\n");
     return true;
 }
@@ -95,21 +132,34 @@ void CXGPathfindHandler::Mark_Visited(const CXRowCol& tile) {
     if (TILE_HELPERSYSTEM_ID_LEGAL(tile)) m_VisitedStamp[static_cast<std::size_t>(Cell_Index(tile))] = m_Stamp;
 }
 
-bool CXGPathfindHandler::Is_Rough(const CXRowCol& tile) const {
-    const int r = tile.row;
-    const int c = tile.col;
-    return m_pMap->Is_Tile_Forrest(r, c) || m_pMap->Is_Tile_Hill(r, c) ||
-           (m_pMap->Is_Tile_River(r, c) && !m_pMap->Is_Tile_Road(r, c));
+std::uint8_t CXGPathfindHandler::Terrain_Class(const CXRowCol& tile) const {
+    if (m_pTerrain == nullptr || tile.row < 0 || tile.row >= m_MapRows || tile.col < 0 || tile.col >= m_MapCols)
+        return C_Class_Off_Map;
+    return C_Terrain_Classes[m_pTerrain[static_cast<std::size_t>(tile.row * m_MapCols + tile.col)]];
 }
 
-bool CXGPathfindHandler::Is_Impassable(const CXRowCol& tile) const {
-    const int r = tile.row;
-    const int c = tile.col;
-    return !m_pMap->Is_Tile_Land(r, c) || m_pMap->Is_Tile_Mountain(r, c) || m_pMap->Is_Tile_Swamp(r, c);
+int CXGPathfindHandler::Get_Neighbours(const CXRowCol& tile, std::array<CXRowCol, 6>& out) const {
+    // The order of Get_Surrounding_Tiles(tile, 1): NW, NE, SW, SE, N, S. A column off the map
+    // counts as odd there; only a start tile can lie off it.
+    const bool even = tile.col >= 0 && tile.col < m_MapCols ? (tile.col & 1) == 0 : m_pMap->Is_Column_Even(tile.col);
+    const int upper = even ? tile.row - 1 : tile.row;
+    const CXRowCol candidates[6] = {{upper, tile.col - 1},     {upper, tile.col + 1}, {upper + 1, tile.col - 1},
+                                    {upper + 1, tile.col + 1}, {tile.row - 1, tile.col}, {tile.row + 1, tile.col}};
+    int count = 0;
+    for (const CXRowCol& candidate : candidates) {
+        // Inside the map and the rules grid alike: tiles outside the grid could never be marked
+        // visited, so they are never entered.
+        if (static_cast<unsigned>(candidate.row) >= static_cast<unsigned>(m_WalkRows) ||
+            static_cast<unsigned>(candidate.col) >= static_cast<unsigned>(m_WalkCols))
+            continue;
+        out[static_cast<std::size_t>(count++)] = candidate;
+    }
+    return count;
 }
 
 bool CXGPathfindHandler::Is_Foreign_Unit_At(const CXRowCol& tile, POID owner) const {
-    return m_pGame->Is_GameUnit_Present_At_Tile(tile) && !m_pGame->Is_Friendly_GameUnit_Present_At_Tile(tile, owner);
+    return m_pGame->Get_GameobjectTileLookup().Is_GameUnit_Present_At_Tile(tile) &&
+           !m_pGame->Is_Friendly_GameUnit_Present_At_Tile(tile, owner);
 }
 
 // ---- Costs and estimates ----
@@ -151,8 +201,16 @@ CXList<CXPoint> CXGPathfindHandler::Get_World_MovePoints_From_Path(const CXRowCo
 
 // ---- Search bookkeeping ----
 
-void CXGPathfindHandler::Begin_Search(CXID map, const CXRowCol& start, const CXRowCol& destination) {
-    m_MapNodeID = map;
+void CXGPathfindHandler::Begin_Search(const CXWorldmapNode& map, CXID mapID, const CXRowCol& start,
+                                      const CXRowCol& destination) {
+    m_pMap = &map;
+    // The neighbour walk needs the same ready map the plain tile questions do.
+    m_pTerrain = map.Get_Terrain_Flags_Table();
+    m_MapRows = m_pTerrain != nullptr ? map.Get_Numof_Rows() : 0;
+    m_MapCols = m_pTerrain != nullptr ? map.Get_Numof_Cols() : 0;
+    m_WalkRows = std::min(m_MapRows, C_TileTable_Rows);
+    m_WalkCols = std::min(m_MapCols, C_TileTable_Cols);
+    m_MapNodeID = mapID;
     m_Start = start;
     m_Destination = destination;
     m_Found = false;
@@ -163,33 +221,86 @@ void CXGPathfindHandler::Begin_Search(CXID map, const CXRowCol& start, const CXR
         m_Stamp = 1;
     }
     m_Nodes.clear();
-    m_HeapMovePoints.clear();
+    m_DistancesPending = false;
+    m_NextInBucket.clear();
+    m_TopBucket = -1;
+    m_BucketsCleared = 0;
     m_HeapPreferred.clear();
-    m_HeapAll.clear();
+    m_HeapOthers.clear();
+    // Where the map's distance takes the destination's centre from.
+    const CXRowCol& b = destination;
+    m_DestinationCentre = map.Is_RowCol_Within_Bounds(b) && map.Has_Tiles() ? map.Get_Tile_Mid_Position_LUP(b)
+                                                                           : map._Get_Tile_Mid_Position(b);
 }
 
 namespace {
 
-// Heaps keep the best node on top; equal keys go to the lower index, as a scan in list order would.
-struct SXByMovePoints {
-    const std::vector<SWMTileMovePathNode>* pNodes;
-    bool operator()(int a, int b) const {
-        const int ma = (*pNodes)[static_cast<std::size_t>(a)].m_MovePoints;
-        const int mb = (*pNodes)[static_cast<std::size_t>(b)].m_MovePoints;
-        return ma < mb || (ma == mb && a > b);
-    }
-};
+// Distances are never negative, so their bits order as the values do; the lower index wins a tie,
+// as a scan in list order would. The heaps keep the smallest entry on top.
+std::uint64_t Open_Entry(float distance, std::int32_t index) {
+    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(distance)) << 32) |
+           static_cast<std::uint32_t>(index);
+}
 
-struct SXByDistance {
-    const std::vector<SWMTileMovePathNode>* pNodes;
-    bool operator()(int a, int b) const {
-        const float da = (*pNodes)[static_cast<std::size_t>(a)].m_Distance;
-        const float db = (*pNodes)[static_cast<std::size_t>(b)].m_Distance;
-        return da > db || (!(db > da) && a > b);
+std::int32_t Entry_Index(std::uint64_t entry) { return static_cast<std::int32_t>(entry & 0xffffffffu); }
+
+// A four-way heap with the smallest entry in front: half the levels of a binary one.
+constexpr std::size_t C_Heap_Ways = 4;
+
+void Heap_Push(std::vector<std::uint64_t>& heap, std::uint64_t entry) {
+    std::size_t at = heap.size();
+    heap.push_back(entry);
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / C_Heap_Ways;
+        if (heap[parent] <= entry) break;
+        heap[at] = heap[parent];
+        at = parent;
     }
-};
+    heap[at] = entry;
+}
+
+void Heap_Pop(std::vector<std::uint64_t>& heap) {
+    const std::uint64_t last = heap.back();
+    heap.pop_back();
+    const std::size_t size = heap.size();
+    if (size == 0) return;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t first = at * C_Heap_Ways + 1;
+        if (first >= size) break;
+        const std::size_t end = std::min(first + C_Heap_Ways, size);
+        std::size_t best = first;
+        for (std::size_t child = first + 1; child < end; ++child)
+            if (heap[child] < heap[best]) best = child;
+        if (last <= heap[best]) break;
+        heap[at] = heap[best];
+        at = best;
+    }
+    heap[at] = last;
+}
 
 }  // namespace
+
+void CXGPathfindHandler::Forget_Distances() {
+    if (++m_DistanceGeneration == 0) {
+        m_DistanceStamp.fill(0);
+        m_DistanceGeneration = 1;
+    }
+}
+
+float CXGPathfindHandler::Distance_To_Destination(const CXRowCol& tile) {
+    if (!m_pMap->Is_RowCol_Within_Bounds(tile) || !TILE_HELPERSYSTEM_ID_LEGAL(tile) || m_pTerrain == nullptr)
+        return m_pMap->Get_Tile_Distance(tile, m_Destination);
+    const auto cell = static_cast<std::size_t>(Cell_Index(tile));
+    if (m_DistanceStamp[cell] == m_DistanceGeneration) return m_DistanceCache[cell];
+    // The same sums in the same order as the map's distance, with the destination's centre kept.
+    const CXPoint from = m_pMap->Get_Tile_Mid_Position_LUP(tile);
+    const float dx = m_DestinationCentre.x - from.x;
+    const float dy = m_DestinationCentre.y - from.y;
+    m_DistanceStamp[cell] = m_DistanceGeneration;
+    m_DistanceCache[cell] = std::sqrt(dx * dx + dy * dy);
+    return m_DistanceCache[cell];
+}
 
 void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNode* pParent, int movePoints,
                                   int stepCost) {
@@ -200,28 +311,60 @@ void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNod
     node.m_Col = tile.col;
     node.m_Index = static_cast<std::int32_t>(m_Nodes.size());
     node.m_ParentIndex = pParent != nullptr ? pParent->m_Index : 0;
-    node.m_Distance = m_pMap->Get_Tile_Distance(tile, m_Destination);
-    node.m_ParentDistance = pParent != nullptr ? pParent->m_Distance : 0.0f;
     node.m_MovePoints = movePoints;
     node.m_StepCost = stepCost;
-    m_Nodes.push_back(node);
     Mark_Visited(tile);
     if (tile == m_Destination) {
         m_DestinationIndex = node.m_Index;
         m_Found = true;
     }
     if (m_ByMovePoints) {
-        m_HeapMovePoints.push_back(node.m_Index);
-        std::push_heap(m_HeapMovePoints.begin(), m_HeapMovePoints.end(), SXByMovePoints{&m_Nodes});
+        // Move points left never exceed the parent's, so the top list only moves down.
+        m_Nodes.push_back(node);
+        m_DistancesPending = true;
+        const int bucket = std::clamp(movePoints, 0, C_Numof_Buckets - 1);
+        // Only the lists up to the start's move points are ever used: cleared as reached.
+        for (; m_BucketsCleared <= bucket; ++m_BucketsCleared) {
+            m_BucketHead[static_cast<std::size_t>(m_BucketsCleared)] = -1;
+            m_BucketTail[static_cast<std::size_t>(m_BucketsCleared)] = -1;
+        }
+        m_NextInBucket.push_back(-1);
+        if (m_BucketTail[static_cast<std::size_t>(bucket)] < 0) {
+            m_BucketHead[static_cast<std::size_t>(bucket)] = node.m_Index;
+        } else {
+            m_NextInBucket[static_cast<std::size_t>(m_BucketTail[static_cast<std::size_t>(bucket)])] = node.m_Index;
+        }
+        m_BucketTail[static_cast<std::size_t>(bucket)] = node.m_Index;
+        m_TopBucket = std::max(m_TopBucket, bucket);
         return;
     }
-    // Whether a node is preferred depends only on fixed fields, so it is decided once here.
-    if (node.m_HasParent != 0 && !Is_Rough(tile) && node.m_Distance < node.m_ParentDistance) {
-        m_HeapPreferred.push_back(node.m_Index);
-        std::push_heap(m_HeapPreferred.begin(), m_HeapPreferred.end(), SXByDistance{&m_Nodes});
+    node.m_Distance = Distance_To_Destination(tile);
+    node.m_ParentDistance = pParent != nullptr ? pParent->m_Distance : 0.0f;
+    m_Nodes.push_back(node);
+    const std::uint64_t entry = Open_Entry(node.m_Distance, node.m_Index);
+    // Whether a node is preferred depends only on fixed fields, so it is decided once here. The
+    // second heap is asked only when no preferred node is open, so it needs only the others.
+    std::vector<std::uint64_t>& heap =
+        node.m_HasParent != 0 && !Is_Rough(Terrain_Class(tile)) && node.m_Distance < node.m_ParentDistance
+            ? m_HeapPreferred
+            : m_HeapOthers;
+    Heap_Push(heap, entry);
+}
+
+void CXGPathfindHandler::Fill_Distances() const {
+    if (!m_DistancesPending) return;
+    m_DistancesPending = false;
+    // As the plain search stores them: to the destination, and the parent's.
+    for (SWMTileMovePathNode& node : m_Nodes) {
+        node.m_Distance = m_pMap->Get_Tile_Distance(Tile_Of(node), m_Destination);
+        if (node.m_HasParent != 0)
+            node.m_ParentDistance = m_Nodes[static_cast<std::size_t>(node.m_ParentIndex)].m_Distance;
     }
-    m_HeapAll.push_back(node.m_Index);
-    std::push_heap(m_HeapAll.begin(), m_HeapAll.end(), SXByDistance{&m_Nodes});
+}
+
+const std::vector<SWMTileMovePathNode>& CXGPathfindHandler::Get_Nodes() const {
+    Fill_Distances();
+    return m_Nodes;
 }
 
 void CXGPathfindHandler::Close_Node(int index) {
@@ -229,30 +372,34 @@ void CXGPathfindHandler::Close_Node(int index) {
         m_Nodes[static_cast<std::size_t>(index)].m_Open = 0;
 }
 
-int CXGPathfindHandler::Top_Open(std::vector<int>& heap, bool byMovePoints) {
-    while (!heap.empty() && m_Nodes[static_cast<std::size_t>(heap.front())].m_Open == 0) {
-        if (byMovePoints) {
-            std::pop_heap(heap.begin(), heap.end(), SXByMovePoints{&m_Nodes});
-        } else {
-            std::pop_heap(heap.begin(), heap.end(), SXByDistance{&m_Nodes});
-        }
-        heap.pop_back();
+int CXGPathfindHandler::Top_Open(std::vector<std::uint64_t>& heap) {
+    while (!heap.empty() && m_Nodes[static_cast<std::size_t>(Entry_Index(heap.front()))].m_Open == 0) {
+        Heap_Pop(heap);
     }
-    return heap.empty() ? -1 : heap.front();
+    return heap.empty() ? -1 : Entry_Index(heap.front());
 }
 
 bool CXGPathfindHandler::Get_Open_Node_Highest_MP(int& index) {
     if (!Is_Ready_To_Use() || !m_ByMovePoints) return false;
-    const int top = Top_Open(m_HeapMovePoints, true);
-    if (top < 0) return false;
-    index = top;
-    return true;
+    // Closed nodes leave the front of their list only here.
+    while (m_TopBucket >= 0) {
+        int& head = m_BucketHead[static_cast<std::size_t>(m_TopBucket)];
+        while (head >= 0 && m_Nodes[static_cast<std::size_t>(head)].m_Open == 0)
+            head = m_NextInBucket[static_cast<std::size_t>(head)];
+        if (head >= 0) {
+            index = head;
+            return true;
+        }
+        m_BucketTail[static_cast<std::size_t>(m_TopBucket)] = -1;
+        --m_TopBucket;
+    }
+    return false;
 }
 
 bool CXGPathfindHandler::F2__Find_Open_TileNode_Closest_To_Desttile(int& index) {
     if (!Is_Ready_To_Use() || m_ByMovePoints) return false;
-    int top = Top_Open(m_HeapPreferred, false);
-    if (top < 0) top = Top_Open(m_HeapAll, false);
+    int top = Top_Open(m_HeapPreferred);
+    if (top < 0) top = Top_Open(m_HeapOthers);
     if (top < 0) return false;
     index = top;
     return true;
@@ -263,40 +410,46 @@ bool CXGPathfindHandler::F2__Find_Open_TileNode_Closest_To_Desttile(int& index) 
 bool CXGPathfindHandler::F1__Add_Movable_Neighbour_Tiles(GOID unit, const SWMTileMovePathNode& node, bool allowed) {
     const CXGameUnit* pUnit = Find_Unit(unit);
     if (!Is_Ready_To_Use() || m_pMap == nullptr || pUnit == nullptr || !m_ByMovePoints) return false;
+    Expand_Movable(*pUnit, node, allowed);
+    return true;
+}
+
+void CXGPathfindHandler::Expand_Movable(const CXGameUnit& unit, const SWMTileMovePathNode& node, bool allowed) {
+    const CXGameUnit* pUnit = &unit;
     // The node may live in the list that grows below.
     const SWMTileMovePathNode parent = node;
-    CXTileListFixed around;
-    m_pMap->Get_Surrounding_Tiles(Tile_Of(parent), 1, around);
-    for (const CXRowCol& tile : around) {
-        // Tiles outside the rules grid could never be marked visited: they are never entered.
-        if (!m_pMap->Is_RowCol_Within_Bounds(tile) || !TILE_HELPERSYSTEM_ID_LEGAL(tile)) continue;
-        if (Is_Foreign_Unit_At(tile, pUnit->m_Owner)) continue;
-        if (Is_Visited(tile) || !allowed || Is_Impassable(tile)) continue;
-        if (m_pGame->Is_GameBuilding_Present_At_Tile(tile)) continue;
-        const int cost = Get_Tile_MovementPoint_Cost(Tile_Of(parent), tile, m_MapNodeID);
+    const CXGameobjectTileLookup& lookup = m_pGame->Get_GameobjectTileLookup();
+    std::array<CXRowCol, 6> around;
+    const int count = Get_Neighbours(Tile_Of(parent), around);
+    for (int i = 0; i < count; ++i) {
+        const CXRowCol& tile = around[static_cast<std::size_t>(i)];
+        // Every test here only skips the tile, so the cheapest and likeliest come first.
+        if (Is_Visited(tile) || !allowed) continue;
+        const std::uint8_t terrain = Terrain_Class(tile);
+        if (Is_Closed(terrain) || Is_Foreign_Unit_At(tile, pUnit->m_Owner)) continue;
+        if (lookup.Is_GameBuilding_Present_At_Tile(tile)) continue;
+        const int cost = Cost_Of(terrain);
         const int left = parent.m_MovePoints - cost;
         // One step to a neighbour is always possible while any move point remains.
         if (left < 0 && !m_pMap->Is_Neighbour_Tiles(pUnit->m_Tile, tile)) continue;
         Add_Node(tile, &parent, std::max(left, 0), cost);
     }
-    return true;
 }
 
 bool CXGPathfindHandler::Run_Movable_Search(GOID unit, CXID map) {
     const CXWorldmapNode* pMap = Find_Map(map);
     const CXGameUnit* pUnit = Find_Unit(unit);
     if (pMap == nullptr || pUnit == nullptr || pUnit->m_MovePoints == 0) return false;
-    m_pMap = pMap;
     m_ByMovePoints = true;
     // No destination: the distances stored are never used.
-    Begin_Search(map, pUnit->m_Tile, CXRowCol(0, 0));
+    Begin_Search(*pMap, map, pUnit->m_Tile, CXRowCol(0, 0));
     Add_Node(pUnit->m_Tile, nullptr, pUnit->m_MovePoints, 0);
-    F1__Add_Movable_Neighbour_Tiles(unit, m_Nodes.front(), true);
+    Expand_Movable(*pUnit, m_Nodes.front(), true);
     Close_Node(0);
     for (int i = 0; i < C_Max_Movable_Expansions; ++i) {
         int index = 0;
         if (!Get_Open_Node_Highest_MP(index)) break;
-        F1__Add_Movable_Neighbour_Tiles(unit, m_Nodes[static_cast<std::size_t>(index)], true);
+        Expand_Movable(*pUnit, m_Nodes[static_cast<std::size_t>(index)], true);
         Close_Node(index);
     }
     return true;
@@ -305,7 +458,7 @@ bool CXGPathfindHandler::Run_Movable_Search(GOID unit, CXID map) {
 bool CXGPathfindHandler::Is_Movable_Node(const SWMTileMovePathNode& node) const {
     const CXRowCol tile = Tile_Of(node);
     // Own units can be passed but not stopped on.
-    return !(tile == m_Start) && !m_pGame->Is_GameUnit_Present_At_Tile(tile);
+    return !(tile == m_Start) && !m_pGame->Get_GameobjectTileLookup().Is_GameUnit_Present_At_Tile(tile);
 }
 
 bool CXGPathfindHandler::Is_Movable_Tile(const CXRowCol& tile) const {
@@ -361,9 +514,11 @@ CXTileList CXGPathfindHandler::F1__Get_Attackable_Tiles(GOID object, CXID map) c
         pMap->Get_Surrounding_Tiles(pObject->m_Tile, 1, candidates);
     } else if (pObject->m_Kind == E_GAMEOBJECT_KIND___UNIT) {
         const CXGameUnitType* pType = pTypes->Get_GameUnitType_Pointer_By_ID(pObject->m_TypeID);
-        if (pType == nullptr || pType->m_AttackRange < 1 || pType->m_AttackRange > 4) return CXTileList();
-        // The vision shapes of that range; mountain shadows come with the vision rules.
-        pMap->Get_Surrounding_Tiles(pObject->m_Tile, pType->m_AttackRange, candidates);
+        // The vision shape of that range: mountains hide what lies behind them from a shot too.
+        if (pType == nullptr ||
+            !m_pGame->Get_VisionHandler().Get_GameObject_Vision(pObject->m_Tile, pType->m_AttackRange, candidates)) {
+            return CXTileList();
+        }
     }
     CXTileList tiles;
     tiles.reserve(static_cast<std::size_t>(candidates.Get_Numof_Tiles()));
@@ -385,18 +540,27 @@ bool CXGPathfindHandler::F2__ai_Add_Neighbour_Tiles(POID player, const SWMTileMo
     const SWMTileMovePathNode parent = node;
     const int budget = settings.m_RiverCrossings;
     bool crossed = false;
-    CXTileListFixed around;
-    m_pMap->Get_Surrounding_Tiles(Tile_Of(parent), 1, around);
-    for (const CXRowCol& tile : around) {
-        if (!m_pMap->Is_RowCol_Within_Bounds(tile) || !TILE_HELPERSYSTEM_ID_LEGAL(tile)) continue;
-        const bool blocked = settings.m_PassForeignUnits == 0 && Is_Foreign_Unit_At(tile, player);
-        if (settings.m_AvoidRough != 0 && Is_Rough(tile)) continue;
-        if (blocked || Is_Visited(tile) || settings.m_Land == 0 || Is_Impassable(tile)) continue;
-        if (m_pMap->Is_Tile_River(tile.row, tile.col) && !m_pMap->Is_Tile_Road(tile.row, tile.col)) {
-            if (budget < 1) continue;
+    std::array<CXRowCol, 6> around;
+    const int count = Get_Neighbours(Tile_Of(parent), around);
+    for (int i = 0; i < count; ++i) {
+        const CXRowCol& tile = around[static_cast<std::size_t>(i)];
+        // Every test here only skips the tile, so the cheapest and likeliest come first.
+        if (Is_Visited(tile) || settings.m_Land == 0) continue;
+        const std::uint8_t terrain = Terrain_Class(tile);
+        if (settings.m_AvoidRough != 0 && Is_Rough(terrain)) {
+            m_PassLimited = true;
+            continue;
+        }
+        if (Is_Closed(terrain)) continue;
+        if (settings.m_PassForeignUnits == 0 && Is_Foreign_Unit_At(tile, player)) continue;
+        if (Is_Unbridged(terrain)) {
+            if (budget < 1) {
+                m_PassLimited = true;
+                continue;
+            }
             crossed = true;
         }
-        const int cost = Get_Tile_MovementPoint_Cost(Tile_Of(parent), tile, m_MapNodeID);
+        const int cost = Cost_Of(terrain);
         Add_Node(tile, &parent, parent.m_MovePoints - cost, cost);
     }
     // One crossing is spent per expansion, however many river tiles it added.
@@ -408,9 +572,11 @@ bool CXGPathfindHandler::F2__ai_Find(POID player, int movePoints, const CXRowCol
                                      CXID map, SPathFindSettings& settings) {
     const CXWorldmapNode* pMap = Find_Map(map);
     if (pMap == nullptr || movePoints <= 0) return false;
-    m_pMap = pMap;
     m_ByMovePoints = false;
-    Begin_Search(map, start, destination);
+    // The passes of one long path share map and destination, and so their distances.
+    if (!m_InLongPath) Forget_Distances();
+    Begin_Search(*pMap, map, start, destination);
+    m_PassLimited = false;
     Add_Node(start, nullptr, movePoints, 0);
     for (int i = 0; i < C_Max_Path_Expansions && !m_Found; ++i) {
         int index = 0;
@@ -450,6 +616,8 @@ bool CXGPathfindHandler::Run_Long_Path(POID player, int movePoints, CXID map, co
                                        CPathFindReturnData& result) {
     result.m_TotalCost = C_No_Path_Cost;
     m_BestPath.clear();
+    Forget_Distances();
+    m_InLongPath = true;
     bool first = true;
     bool taken = false;
     for (const SXLongPathPass& pass : C_Long_Path_Passes) {
@@ -462,14 +630,19 @@ bool CXGPathfindHandler::Run_Long_Path(POID player, int movePoints, CXID map, co
             Extract_Into(settings, true, m_PassPath);
         const bool take = !m_PassPath.empty() && (first || settings.m_TotalCost < result.m_TotalCost);
         first = false;
-        if (!take) continue;
-        taken = true;
-        m_BestPath.swap(m_PassPath);
-        result.m_DestinationReached = m_BestPath.Is_In_List(destination) ? 1 : 0;
-        result.m_EndTile = result.m_DestinationReached != 0 ? destination : m_BestPath.back();
-        result.m_TotalCost = settings.m_TotalCost;
-        result.m_ReachableThisTurn = movePoints >= settings.m_TotalCost ? 1 : 0;
+        if (take) {
+            taken = true;
+            m_BestPath.swap(m_PassPath);
+            result.m_DestinationReached = m_BestPath.Is_In_List(destination) ? 1 : 0;
+            result.m_EndTile = result.m_DestinationReached != 0 ? destination : m_BestPath.back();
+            result.m_TotalCost = settings.m_TotalCost;
+            result.m_ReachableThisTurn = movePoints >= settings.m_TotalCost ? 1 : 0;
+        }
+        // A pass that never met rough ground or a river it had to leave would be run again,
+        // node for node, by every later pass: none of them could be taken.
+        if (!m_PassLimited) break;
     }
+    m_InLongPath = false;
     return taken;
 }
 
@@ -517,7 +690,8 @@ CXTileList CXGPathfindHandler::F3__Build__From_Movable_Tiles_And_F2(GOID unit, c
 // ---- Debug aids ----
 
 void CXGPathfindHandler::Test_Write() const {
-    if (!Is_Ready_To_Use() || !rootInternal.m_ExtendedLogging) return;
+    if (!Is_Ready_To_Use() || !Is_Extended_Logging_On()) return;
+    Fill_Distances();
     for (const SWMTileMovePathNode& node : m_Nodes) {
         CXString line;
         const int hasParent = node.m_HasParent != 0 ? 1 : 0;
@@ -529,12 +703,12 @@ void CXGPathfindHandler::Test_Write() const {
         line += ",";
         line += node.m_Distance;
         line += ",\n";
-        rootInternal.Write_Log_Test(line);
+        Write_Log_Test(line);
     }
 }
 
 void CXGPathfindHandler::Test_Mark_Nodes() const {
-    if (!Is_Ready_To_Use() || !rootInternal.m_ExtendedLogging || !m_pDebugNode || m_pMap == nullptr) return;
+    if (!Is_Ready_To_Use() || !Is_Extended_Logging_On() || !m_pDebugNode || m_pMap == nullptr) return;
     for (const SWMTileMovePathNode& node : m_Nodes) {
         const CXPoint centre = m_pMap->Get_Tile_Mid_Position_LUP(Tile_Of(node));
         const stage::Color4F colour = node.m_Open != 0 ? stage::Color4F{0, 1, 0, 1} : stage::Color4F{1, 0, 0, 1};

@@ -14,7 +14,7 @@
 #include "game/CPathFindReturnData.h"
 #include "game/CXGameIDHandler.h"
 #include "stage/ref.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace stage {
 class DrawNode;
@@ -62,7 +62,7 @@ public:
     CXGPathfindHandler& operator=(const CXGPathfindHandler&) = delete;
 
     // The rules it reads (objects, tile lookup, diplomacy, types and map nodes through the
-    // game handler's hooks). Without one, Initialize takes the game root's.
+    // game handler's hooks). Without one every search answers empty.
     void Set_GameHandler(const CXGameHandler* pGame) { m_pGame = pGame; }
 
     // Needs the map layer; writes its line to the game log.
@@ -93,7 +93,7 @@ public:
     CXTileList F2__ai_Extract_Calculated_Path(SPathFindSettings& settings, bool reachableOnly) const;
 
     // The last search, as it stands.
-    const std::vector<SWMTileMovePathNode>& Get_Nodes() const { return m_Nodes; }
+    const std::vector<SWMTileMovePathNode>& Get_Nodes() const;
     bool Is_Destination_Found() const { return m_Found; }
 
     // Debug aids, only while extended logging is on.
@@ -109,16 +109,24 @@ private:
     const CXWorldmapNode* Find_Map(CXID map) const;
     bool Is_Visited(const CXRowCol& tile) const;
     void Mark_Visited(const CXRowCol& tile);
-    // Clears the visited grid, the node list and both open heaps.
-    void Begin_Search(CXID map, const CXRowCol& start, const CXRowCol& destination);
+    // Clears the visited grid, the node list and the open sets; takes the map's terrain table.
+    void Begin_Search(const CXWorldmapNode& map, CXID mapID, const CXRowCol& start, const CXRowCol& destination);
     // Open, visited, and queued for the search in progress.
     void Add_Node(const CXRowCol& tile, const SWMTileMovePathNode* pParent, int movePoints, int stepCost);
-    bool Is_Rough(const CXRowCol& tile) const;
-    bool Is_Impassable(const CXRowCol& tile) const;
+    // What the searches ask of a tile, from one read of its terrain byte (0 off the map).
+    std::uint8_t Terrain_Class(const CXRowCol& tile) const;
+    // The tiles one step away, in the map's fixed order, inside the map and the rules grid.
+    int Get_Neighbours(const CXRowCol& tile, std::array<CXRowCol, 6>& out) const;
     bool Is_Foreign_Unit_At(const CXRowCol& tile, POID owner) const;
     void Close_Node(int index);
     // The open node on top of a heap, dropping closed ones; -1 when none.
-    int Top_Open(std::vector<int>& heap, bool byMovePoints);
+    int Top_Open(std::vector<std::uint64_t>& heap);
+    // The node's distance to the destination, as the map's Get_Tile_Distance gives it.
+    float Distance_To_Destination(const CXRowCol& tile);
+    void Forget_Distances();
+    // The movable-tiles search keeps its distances for later: they decide nothing there.
+    void Fill_Distances() const;
+    void Expand_Movable(const CXGameUnit& unit, const SWMTileMovePathNode& node, bool allowed);
     // The movable-tiles search without building its list.
     bool Run_Movable_Search(GOID unit, CXID map);
     // Not the unit's own tile and no unit on it.
@@ -137,11 +145,39 @@ private:
     // A tile is visited when its stamp equals the search's; no clearing between searches.
     std::array<std::uint32_t, C_Numof_Cells> m_VisitedStamp{};
     std::uint32_t m_Stamp = 0;
-    std::vector<SWMTileMovePathNode> m_Nodes;
-    // Open node indexes: by most move points, and by distance in two tiers.
-    std::vector<int> m_HeapMovePoints;
-    std::vector<int> m_HeapPreferred;
-    std::vector<int> m_HeapAll;
+    // The node list is filled only by the searches; the distances of a movable-tiles search
+    // are worked out when the list is read.
+    mutable std::vector<SWMTileMovePathNode> m_Nodes;
+    mutable bool m_DistancesPending = false;
+    // Of the current search's map: its terrain bytes and size.
+    const std::uint8_t* m_pTerrain = nullptr;
+    int m_MapRows = 0;
+    int m_MapCols = 0;
+    // The part of the map inside the rules grid.
+    int m_WalkRows = 0;
+    int m_WalkCols = 0;
+    // Open nodes of the movable-tiles search by move points left: one list per value, in
+    // index order, linked through m_NextInBucket; no open node has more than m_TopBucket.
+    static constexpr int C_Numof_Buckets = 256;
+    std::array<int, C_Numof_Buckets> m_BucketHead{};
+    std::array<int, C_Numof_Buckets> m_BucketTail{};
+    std::vector<int> m_NextInBucket;
+    int m_TopBucket = -1;
+    int m_BucketsCleared = 0;  // lists below this are empty or in use
+    // Open nodes of a long-path pass by distance: the preferred ones and the others. An entry is
+    // the distance's bits above the index, so one integer comparison orders by distance, then index.
+    std::vector<std::uint64_t> m_HeapPreferred;
+    std::vector<std::uint64_t> m_HeapOthers;
+    CXPoint m_DestinationCentre;
+    // Distances to the destination, kept across the four passes of one long path: a tile's is
+    // valid while its stamp equals the generation, which every long path and every lone pass
+    // moves on.
+    std::array<float, C_Numof_Cells> m_DistanceCache{};
+    std::array<std::uint32_t, C_Numof_Cells> m_DistanceStamp{};
+    std::uint32_t m_DistanceGeneration = 0;
+    bool m_InLongPath = false;
+    // The pass left out a tile for rough ground or for a spent river budget.
+    bool m_PassLimited = false;
     // Paths of the long-path passes, kept so that only the returned copy allocates.
     CXTileList m_PassPath;
     CXTileList m_BestPath;

@@ -9,9 +9,11 @@
 #include "engine/core/CXID.h"
 #include "engine/core/CXList.h"
 #include "game/CXGameIDHandler.h"
+#include "game/SGamePlay_ss4_Data.h"
 
 namespace qv {
 
+class CXAppPlayerDisplayData;
 class CXWorldmapNode;
 
 inline constexpr POID C_No_Player = -1;
@@ -42,12 +44,30 @@ public:
     virtual bool Update_GameObject_All_GFXItem(GOID /*object*/, CXID /*mapNode*/) { return false; }
     // A unit of the human player killed its opponent in battle: the game services are told.
     virtual void Event__Enemy_Unit_Killed() {}
+    // A settlement (or an object handed to the conquest) has just passed to newOwner; diplomacy
+    // has not yet heard of it. The application keeps its stored provinces, maps and borders in
+    // step and ends a player left without settlements.
+    virtual void Event__Building_Conquered(POID /*newOwner*/, POID /*oldOwner*/) {}
+    // The map node's camera position; (0, 0) by default, as for a map without a renderer.
+    virtual CXPoint Get_Map_Camera_Position(CXID /*mapNode*/) const { return CXPoint(0.0f, 0.0f); }
     // Walks an object's sprite to a neighbouring tile and moves it there through the rules;
     // false by default, and the rules then move the object themselves without the walk.
     virtual bool Move_GameObject(GOID /*object*/, const CXRowCol& /*tile*/, E_UNITMOVE_TYPE /*type*/,
                                  bool /*flag*/) {
         return false;
     }
+
+    // What the map overlays (and later the computer opponent) read of the application. The
+    // defaults describe no running game: nobody in turn, campaign 0 scenario 0 on the first
+    // difficulty level, no player tables and no map node of the application yet.
+    virtual POID Get_Player_In_Turn_ID() const { return C_No_Player; }
+    virtual SGamePlay_ss4_Data Get_GamePlay_Data() const { return {}; }
+    // Names, colours, shield and flag cells of the players; null when there are none.
+    virtual const CXAppPlayerDisplayData* Get_Player_Display_Data() const { return nullptr; }
+    // The map node the application created at start-up; null until then.
+    virtual CXWorldmapNode* Get_App_Worldmap_Node() const { return nullptr; }
+    // A walk of the human's active unit ended: the application selects it for moving again.
+    virtual void Enter_Movement_Mode(GOID /*unit*/) {}
 };
 
 }  // namespace qv

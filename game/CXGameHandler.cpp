@@ -38,6 +38,7 @@ bool CXGameHandler::Initialize(CXID mapNode) {
     m_MapNodeID = mapNode;
     m_UnitsCreated = 0;
     m_UnitsReleased = 0;
+    m_BuildingsReleased = 0;
     if (!Initialize_Members()) return false;
     m_Ready = true;
     rootGame.Write_Log("Success - CXGameHandler::Initialize()\n\n");
@@ -97,6 +98,7 @@ void CXGameHandler::Delete_All_GameObjects() {
     for (auto& pObject : m_GameObjects) {
         if (!pObject) continue;
         if (pObject->m_Kind == E_GAMEOBJECT_KIND___UNIT) ++m_UnitsReleased;
+        if (pObject->m_Kind == E_GAMEOBJECT_KIND___BUILDING) ++m_BuildingsReleased;
         pObject.reset();
     }
 }

@@ -19,6 +19,7 @@
 #include "game/CXGameIDHandler.h"
 #include "game/CXGameObject.h"
 #include "game/CXGamePlayer.h"
+#include "game/CXGameUnit.h"
 #include "game/CXGameZoneHandler.h"
 #include "game/CXGameobjectTileLookup.h"
 #include "game/CXTileExtraDataHandler.h"
@@ -26,7 +27,8 @@
 #include "game/QVGamestateRecords.h"
 #include "game/SGameUnit_ScnTrans_Data.h"
 #include "game/SXBattleData.h"
-#include "worldmap/CXwmDirection.h"
+#include "game/SXPlayerUnitsInfo.h"
+#include "worldmap/QVHexDirections.h"
 
 namespace qv {
 
@@ -34,16 +36,26 @@ class CXGameAppHooks;
 class CXDifficultyHandler;
 class CXGameBuilding;
 class CXGameObjectTypeHandler;
+class CXGPathfindHandler;
 class CXGameUnitType;
 class CXGameScriptDataSource;
-class CXGameUnit;
 class CXWorldmapNode;
+class CXTileListFixed;
 
 // How a unit pays for healing.
 enum E_UNIT_HEALING : std::int32_t {
     E_UNIT_HEALING___GOLD = 0,
     E_UNIT_HEALING___HALF_GOLD_AND_EXPERIANCE = 1,
 };
+
+// Who orders a build; the rules do not look at it.
+enum E_BUILDUNIT__WHO : std::int32_t {
+    E_BUILDUNIT__WHO___HUMAN = 0,
+    E_BUILDUNIT__WHO___AI = 1,
+};
+
+// A unit type's terrain class (E_TERRAIN_CLASS) as the placement rule takes it: any value.
+using E_GAMEOBJECT_TERRAIN_TYPE = std::int32_t;
 
 // What a move did.
 struct SXMoveDoneData {
@@ -84,8 +96,10 @@ public:
     void Set_AppHooks(CXGameAppHooks* pHooks) { m_pAppHooks = pHooks; }
     void Set_GameObjectTypeHandler(const CXGameObjectTypeHandler* pTypes) { m_pTypes = pTypes; }
     void Set_ScriptDataSource(const CXGameScriptDataSource* pScriptData) { m_pScriptData = pScriptData; }
-    // The battle's difficulty levels; the engine root's handler when none is set.
+    // The battle's difficulty levels; without them no battle is forecast.
     void Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) { m_pDifficulty = pDifficulty; }
+    // The retreat's panic mode searches the movable tiles with it; without one it finds none.
+    void Set_PathfindHandler(CXGPathfindHandler* pPathfind) { m_pPathfind = pPathfind; }
     CXGameAppHooks* Get_AppHooks() const { return m_pAppHooks; }
     const CXGameObjectTypeHandler* Get_GameObjectTypeHandler() const { return m_pTypes; }
 
@@ -99,6 +113,7 @@ public:
     void Set_Turn(std::int32_t turn) { m_Turn = turn; }
     int Get_Numof_Units_Created() const { return m_UnitsCreated; }
     int Get_Numof_Units_Released() const { return m_UnitsReleased; }
+    int Get_Numof_Buildings_Released() const { return m_BuildingsReleased; }
 
     CXGameobjectTileLookup& Get_GameobjectTileLookup() { return m_GameobjectTileLookup; }
     const CXGameobjectTileLookup& Get_GameobjectTileLookup() const { return m_GameobjectTileLookup; }
@@ -224,7 +239,8 @@ public:
     bool Release_Active_GameObject();
     // Every unit of the player in id order; its settlements stay.
     bool Release_All_Player_Units(POID id);
-    // The eight player records, every object, then all player and object ids.
+    // The eight player records, every object, then all player and object ids. Vision is
+    // recomputed once per former owner at the end, which leaves it as releasing one by one would.
     bool Reset_Data_Release_All_Objects();
 
     // ---- Game-state text (CXGameHandlerGamestate.cpp) ----
@@ -327,6 +343,122 @@ public:
     // The first such unit in id order that is not civilian, else the first of any defined type.
     bool Get_Random_GameUnit_Movepoints_Over_Zero(POID player, GOID& unit, bool withoutGarrisons) const;
 
+    // ---- Conquest, building units and turn bookkeeping (CXGameHandlerConquest.cpp) ----
+    // The new owner takes the object, the application and then diplomacy hear of it, the
+    // province of its tile passes to the new owner, and only a settlement pays the gold (held
+    // to the int range).
+    bool Do_Building_Conquered(GOID settlement, POID newOwner, int gold);
+    // Where a unit built at the settlement stands: the settlement's own tile when free; for a
+    // computer player a free ring-1/2 tile the human does not see; a free ring-1/2 tile with no
+    // enemy next to it; any free tile of rings 1-3. A tile suits class 0 when land, class 1 when
+    // not land, class 2 always, any other class never.
+    bool Get_Tile_To_Place_Built_Unit(E_GAMEOBJECT_TERRAIN_TYPE terrainClass, POID player, GOID settlement,
+                                      CXRowCol& tile) const;
+    // Null when refused; then nothing changed and no gold was taken.
+    CXGameUnit* Build_New_Unit(POID player, GOID settlement, int unitType, E_BUILDUNIT__WHO who, bool free);
+    // Every object of the player gets its move points back and its turn flags cleared; a damaged
+    // garrison with no enemy within two steps heals up to 7 hit points free.
+    bool Update_Player_Start_Turn(POID player);
+    // An enemy within the unit's attack range (plain steps); false for a range of 0 or less.
+    bool Is_Enemy_GameUnit_Within_Range(GOID unit) const;
+    bool Has_Player_Any_GameObject_To_Move_Or_Attack_With_This_Turn(POID player) const;
+    // The unit of the player nearest the camera that can still act and is not yet visited this
+    // cycle; once all are visited, the one activated longest ago. Garrisons are never chosen.
+    bool Activate_Next_GameObject_Not_Done_This_Turn(POID player);
+
+    // ---- Queries for the computer opponent (CXGameHandlerQueries.cpp) ----
+    // Object-id order unless said otherwise. "Enemy" is a player at war with the given one;
+    // "within n steps" are the map's surrounding tiles without the centre.
+    CXList<GOID> Get_BuildingList_All() const;
+    CXList<GOID> Get_UnitList_All() const;
+    // Ruins included.
+    CXList<GOID> Get_BuildingList(POID player) const;
+    CXList<GOID> Get_BuildingList_Not_Ruins(POID player) const;
+    CXList<GOID> Get_BuildingList_Ruins(POID player) const;
+    CXList<GOID> Get_UnitList(POID player) const;
+    // Grouped units of the player in that battle group.
+    CXList<GOID> Get_UnitList_By_bgID(POID player, int group) const;
+    CXList<GOID> Get_List_By_Battlegroup_ID___UnitID(POID player, int group) const;
+    CXTileList Get_List_By_Battlegroup_ID___TilePosition(POID player, int group) const;
+    // Distinct group ids 0..127 of the player's grouped units, in order of first appearance.
+    CXList<int> Get_List_By_Battlegroup_ID___ExistID(POID player) const;
+    // The province id of each settlement of the player (C_No_GameZone outside every province).
+    CXList<int> Get_GameZone_Index_List_By_Poid(POID player) const;
+
+    // With onlyWeak, only enemies with at most maxHealthPoints.
+    CXList<GOID> Get_All_Enemy_UnitList(POID player, bool onlyWeak, int maxHealthPoints) const;
+    CXList<GOID> Get_All_Enemy_BuildingList(POID player) const;
+    // Enemy settlements with no unit on their tile.
+    CXList<GOID> Get_All_Enemy_Unguarded_BuildingList(POID player) const;
+    // The player's settlements with no unit of the player on their tile.
+    CXList<GOID> Get_All_Unguarded_Building_ID(POID player) const;
+    // The player's settlements held by an own unit whose type is not infantry.
+    CXList<GOID> Get_All_None_Inf_Garrison_Building_ID(POID player) const;
+    // The player's settlements, ruins not, with an enemy unit next to them.
+    CXList<GOID> Get_All_Besieged_Building_ID(POID player) const;
+
+    CXList<GOID> Get_UnitList_In_GameZone_By_Poid(POID player, int province) const;
+    CXList<GOID> Get_Enemy_UnitList_In_GameZone_By_Poid(POID player, int province) const;
+    // Every id names a unit standing in a province, all in the same one. Kept as it always was:
+    // an empty list is true with province 0.
+    bool Is_All_Units_In_Same_GameZone(const CXList<GOID>& units, int& province) const;
+    // Every unit on a tile the player sees (every unit while all is in vision); own units too.
+    CXList<GOID> Get_UnitList_All_In_Vision(POID player) const;
+    // The test of that list for one object, for per-frame walks that must not allocate.
+    bool Is_GameUnit_In_Vision(POID player, const CXGameObject& object) const;
+    // Tiles of other players' units that the player does not see, not on a settlement, within
+    // factor x the mean tile size of some tile of the list; each tile once.
+    CXTileList Get_TileList_UnitUnknownVisibility(POID player, const CXTileList& tiles, float factor) const;
+    // The same into out, whose storage is kept: vision rebuilds its list this way without allocating.
+    bool Get_TileList_UnitUnknownVisibility(POID player, const CXTileList& tiles, float factor,
+                                            CXTileList& out) const;
+
+    // Own (enemy) units within n steps of the tile, then on the tile itself; without
+    // withGarrisons a unit on a settlement of the player (of an enemy) is left out.
+    CXList<GOID> Get_Numof_Friendly_Units_In_Area__As_List(POID player, const CXRowCol& tile, int steps,
+                                                            bool withGarrisons) const;
+    int Get_Numof_Friendly_Units_In_Area(POID player, const CXRowCol& tile, int steps, bool withGarrisons) const;
+    CXList<GOID> Get_Numof_Enemy_Units_In_Area__As_List(POID player, const CXRowCol& tile, int steps,
+                                                         bool withGarrisons) const;
+    int Get_Numof_Enemy_Units_In_Area(POID player, const CXRowCol& tile, int steps, bool withGarrisons) const;
+    bool Is_Tile_Adjacent_To_Enemy_GameUnit(const CXRowCol& tile, POID player) const;
+    bool Is_Tile_Adjacent_To_Friendly_GameUnit(const CXRowCol& tile, POID player) const;
+    // True also when the tile has no neighbour on the map.
+    bool Is_Tile_Surrounded_By_GameUnits(const CXRowCol& tile) const;
+    // Enemies standing in settlements count.
+    bool Is_Enemy_GameUnit_Close_To_Building(GOID object, int steps) const;
+    bool Is_GameUnit_Next_To_Friendly_Building_Not_Ruin(GOID unit) const;
+    // The first neighbouring settlement of the player (not a ruin when asked).
+    bool Get_Adjacent_Friendly_GameBuilding(const CXRowCol& tile, POID player, GOID& settlement, bool notRuin) const;
+    bool Is_Friendly_GameUnit_Of_Type_Archer_Close_By(const CXRowCol& tile, POID player, int steps) const;
+    bool Is_Friendly_GameUnit_Of_Type_Healer_Close_By(const CXRowCol& tile, POID player, int steps) const;
+    bool Is_Friendly_GameUnit_Of_Type_Healer_Close_By(GOID unit, int steps) const;
+    bool Is_Friendly_GameUnit_Of_Type_Healer_Adjacent(GOID unit) const;
+    // Distances in mean tile sizes; false when the tile size is 0.
+    bool Is_Tile_Within_Approx_Dist_For_Any_Unit(const CXList<GOID>& units, const CXRowCol& tile, int steps) const;
+
+    // The units of the list, in list order, that keep a kind whose removal is not asked for
+    // (archer, scout, civilian, cavalry, melee infantry, healer); a unit of none of these kinds
+    // and ids that name no typed unit are dropped.
+    CXList<GOID> UnitID_List__Remove_UnitTypes(const CXList<GOID>& units, bool archers, bool scouts,
+                                               bool civilians, bool cavalry, bool meleeInfantry,
+                                               bool healers) const;
+    CXList<GOID> UnitID_List__Get_By_BG_ID(const CXList<GOID>& units, int group) const;
+    // The first of the list on ties; false for an empty list.
+    bool Get_GameUnit_From_List__Closest_To_Tile__Approx(const CXList<GOID>& units, const CXRowCol& tile,
+                                                         GOID& unit) const;
+    bool Get_GameUnit_From_List__Furthest_From_Tile__Approx(const CXList<GOID>& units, const CXRowCol& tile,
+                                                            GOID& unit) const;
+    // An id that names no unit gives false; an empty list gives true.
+    bool Is_All_Units_aiTask_Idle(const CXList<GOID>& units) const;
+    bool Has_All_Units_This_aiTask(E_AI_UNITTASK___TYPE task, const CXList<GOID>& units) const;
+    bool Has_All_Units_One_Of_aiTask_Check(const CXList<E_AI_UNITTASK___TYPE>& tasks, const CXList<GOID>& units) const;
+
+    // Units not standing on a settlement of any owner.
+    SXPlayerUnitsInfo Get_PlayerUnitsInfo_Excluding_Garrisons(POID player) const;
+    // With withoutPenalised, units of players under the declare-war penalty are left out.
+    SXPlayerUnitsInfo Get_All_Enemy_PlayerUnitsInfo_Excluding_Garrisons(POID player, bool withoutPenalised) const;
+
 private:
     // Battle.
     const CXGameUnitType* Get_GameUnitType_Of(GOID id) const;
@@ -343,6 +475,9 @@ private:
     bool Is_On_Own_Settlement(const CXGameObject& unit) const;
     bool Retreat_Move(GOID unit, const CXRowCol& tile);
 
+    // Turn bookkeeping: move points left, or not fought with an enemy in range.
+    bool Can_GameUnit_Still_Act(const CXGameObject& unit) const;
+
     // Lifecycle.
     bool Initialize_Members();
     void Count_DeclareWarPenalty(CXGamePlayer& player, POID slot, POID human) const;
@@ -356,6 +491,8 @@ private:
     void Give_Back_GameObject_ID(GOID id) const;
     // Puts a set-up object into its slot and the lookup, positioned on the tile.
     void Place_GameObject(std::unique_ptr<CXGameObject> pObject, const CXWorldmapNode& node);
+    // Release_GameObject without the vision update; the former owner in owner.
+    bool Release_GameObject_Keep_Vision(GOID id, POID& owner);
     void Stamp_Activation(CXGameObject& object) const;
     void Clear_All_Visited_Flags();
     bool Change_Experiance_Of_All_Units(POID owner, int amount);
@@ -390,6 +527,7 @@ private:
     CXStringArray m_RetrievedRecords;
     int m_UnitsCreated = 0;
     int m_UnitsReleased = 0;
+    int m_BuildingsReleased = 0;
     bool m_ActiveExists = false;
     GOID m_ActiveID = 0;
     std::int32_t m_Turn = 1;
@@ -398,6 +536,7 @@ private:
     const CXGameObjectTypeHandler* m_pTypes = nullptr;
     const CXGameScriptDataSource* m_pScriptData = nullptr;
     const CXDifficultyHandler* m_pDifficulty = nullptr;
+    CXGPathfindHandler* m_pPathfind = nullptr;
 };
 
 }  // namespace qv

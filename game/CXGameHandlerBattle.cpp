@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/CXExternalRoot.h"
 #include "game/CXDifficultyHandler.h"
 #include "game/CXGameAppHooks.h"
 #include "game/CXGameBuilding.h"
@@ -272,8 +271,8 @@ SXBattleData CXGameHandler::Calculate_Battle_Data(GOID attacker, const CXRowCol&
     const CXGameUnit* pD = Get_GameUnit_By_Index(defender);
     if (!Exist_GameObject(attacker) || !Exist_GameObject(defender) || pA == nullptr || pD == nullptr) return data;
     if (pA->m_FoughtThisTurn || pA->m_Owner == pD->m_Owner) return data;
-    const CXDifficultyHandler* pDifficulty = m_pDifficulty != nullptr ? m_pDifficulty : &root.DifficultyHandler;
-    const CXDifficultyLevel* pLevel = pDifficulty->Get_DifficultyLevel_Pointer(difficulty);
+    const CXDifficultyLevel* pLevel =
+        m_pDifficulty != nullptr ? m_pDifficulty->Get_DifficultyLevel_Pointer(difficulty) : nullptr;
     const CXWorldmapNode* pNode = Get_Worldmap_Node();
     if (pLevel == nullptr || Get_GameUnitType_Of(attacker) == nullptr || Get_GameUnitType_Of(defender) == nullptr ||
         pNode == nullptr) {

@@ -90,6 +90,8 @@ int CXGameHandler::HealUnitDamage_Max_Numof_Hp_Can_Heal_Now(GOID id) const {
     int zone = 0;
     POID owner = 0;
     if (!Get_GameUnit_GameZone(id, zone) || !m_GameZoneHandler.Get_GameZone_Player_Owner(zone, owner)) return 0;
+    // A healer beside the unit is asked about, but does not change what may be healed.
+    static_cast<void>(Is_Friendly_GameUnit_Of_Type_Healer_Adjacent(id));
     return std::min(HealUnitDamage_Numof_New_HP_Affordable(id, E_UNIT_HEALING___GOLD), C_Max_HealthPoints_Heal_Now);
 }
 

@@ -1,5 +1,6 @@
 // The game handler's object operations: placement, creation, activation, movement, the map
 // editor's shifts and the releases.
+#include <array>
 #include <utility>
 
 #include "engine/core/CXColor.h"
@@ -11,7 +12,7 @@
 #include "game/CXGameScriptDataSource.h"
 #include "game/CXGameUnit.h"
 #include "worldmap/CXWorldmapNode.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace qv {
 
@@ -322,6 +323,13 @@ bool CXGameHandler::WOED__Dec_Exp_All_Units(POID owner, int amount) {
 // ---- Releases ----
 
 bool CXGameHandler::Release_GameObject(GOID id) {
+    POID owner = C_No_Player;
+    if (!Release_GameObject_Keep_Vision(id, owner)) return false;
+    m_VisionHandler.Update_Player_Vision(owner);
+    return true;
+}
+
+bool CXGameHandler::Release_GameObject_Keep_Vision(GOID id, POID& owner) {
     if (!Is_Ready_To_Use() || !Is_Valid_GOID(id)) return false;
     if (m_ActiveExists && m_ActiveID == id) m_ActiveExists = false;
     m_GameobjectTileLookup.Delete_GameObject(id);
@@ -329,15 +337,15 @@ bool CXGameHandler::Release_GameObject(GOID id) {
     std::unique_ptr<CXGameObject>& pSlot = m_GameObjects[static_cast<std::size_t>(id)];
     if (!pSlot) return false;
     // Taken before the object goes: its vision is recomputed afterwards.
-    const POID owner = pSlot->m_Owner;
+    owner = pSlot->m_Owner;
     if (m_pAppHooks != nullptr) {
         CXList<CXID> visuals = pSlot->Get_All_Visual_ID_As_List();
         m_pAppHooks->Release_All_GFXItem_In_List(visuals);
     }
     if (pSlot->m_Kind == E_GAMEOBJECT_KIND___UNIT) ++m_UnitsReleased;
+    if (pSlot->m_Kind == E_GAMEOBJECT_KIND___BUILDING) ++m_BuildingsReleased;
     pSlot->Release();
     pSlot.reset();
-    m_VisionHandler.Update_Player_Vision(owner);
     return true;
 }
 
@@ -358,8 +366,16 @@ bool CXGameHandler::Release_All_Player_Units(POID id) {
 bool CXGameHandler::Reset_Data_Release_All_Objects() {
     if (!Is_Ready_To_Use()) return false;
     for (POID player = 0; player < C_Max_Players; ++player) Release_GamePlayer(player);
+    // Each update would only see the owner's remaining objects; the last one, with none left,
+    // is the one that counts.
+    std::array<bool, C_Max_Players> owners{};
     for (GOID id = 0; id < C_Max_GameObjects; ++id) {
-        if (Get_GameObject(id) != nullptr) Release_GameObject(id);
+        POID owner = C_No_Player;
+        if (Get_GameObject(id) == nullptr || !Release_GameObject_Keep_Vision(id, owner)) continue;
+        if (Is_Valid_POID(owner)) owners[static_cast<std::size_t>(owner)] = true;
+    }
+    for (POID player = 0; player < C_Max_Players; ++player) {
+        if (owners[static_cast<std::size_t>(player)]) m_VisionHandler.Update_Player_Vision(player);
     }
     rootGame.Get_PlayerIDHandler().Reset_All_ID();
     rootGame.Get_ObjectIDHandler().Reset_All_ID();

@@ -1,11 +1,11 @@
 #include <array>
 
-#include "engine/core/CXExternalRoot.h"
 #include "game/CXGPathfindHandler.h"
 #include "game/CXGameAppHooks.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectType.h"
+#include "game/CXGameQueryTerms.h"
 #include "game/CXGameUnit.h"
 #include "worldmap/CXWorldmapNode.h"
 
@@ -47,14 +47,11 @@ bool CXGameHandler::Is_Retreat_Damage_Rule_Met(int healthPercent, int taken, int
 
 bool CXGameHandler::Is_Enemy_GameUnit_Close_By(const CXRowCol& tile, int steps, POID player,
                                                bool ignoreInSettlements) const {
-    const CXWorldmapNode* pNode = Get_Worldmap_Node();
-    if (!Is_Ready_To_Use() || pNode == nullptr) return false;
-    for (const CXRowCol& near : pNode->Get_Surrounding_Tiles(tile, steps)) {
-        if (!Is_Enemy_GameUnit_Present_At_Tile(near, player)) continue;
-        if (ignoreInSettlements && Is_Enemy_GameBuilding_Present_At_Tile(near, player)) continue;
-        return true;
-    }
-    return false;
+    if (!Is_Ready_To_Use()) return false;
+    return game_query::Any_Tile_Within(*this, tile, steps, [&](const CXRowCol& near) {
+        return Is_Enemy_GameUnit_Present_At_Tile(near, player) &&
+               !(ignoreInSettlements && Is_Enemy_GameBuilding_Present_At_Tile(near, player));
+    });
 }
 
 bool CXGameHandler::Is_Enemy_GameUnit_Close_By(GOID unit, int steps, bool ignoreInSettlements) const {
@@ -94,11 +91,11 @@ bool CXGameHandler::Get_AutoRetreat_Tile(GOID unit, GOID enemy, CXRowCol& tile) 
 bool CXGameHandler::Get_AutoRetreat_Tile__PanicMode(GOID unit, GOID /*enemy*/, CXRowCol& tile) const {
     const CXGameObject* pUnit = Get_GameObject(unit);
     const CXWorldmapNode* pNode = Get_Worldmap_Node();
-    if (!Is_Ready_To_Use() || pUnit == nullptr || pNode == nullptr) return false;
+    if (!Is_Ready_To_Use() || pUnit == nullptr || pNode == nullptr || m_pPathfind == nullptr) return false;
     const POID owner = pUnit->m_Owner;
     // By the nearest enemy: none within 3, within 2, within 1 step.
     std::array<CXTileList, 3> lists;
-    for (const CXRowCol& c : root.PathfindHandler.F1__Get_Movable_Tiles(unit, m_MapNodeID)) {
+    for (const CXRowCol& c : m_pPathfind->F1__Get_Movable_Tiles(unit, m_MapNodeID)) {
         for (int steps = 3; steps >= 1; --steps) {
             if (!Is_Enemy_GameUnit_Close_By(c, steps, owner, true)) {
                 lists[static_cast<std::size_t>(3 - steps)].push_back(c);

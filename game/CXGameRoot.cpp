@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 
 namespace qv {
 
@@ -34,6 +34,8 @@ bool CXGameRoot::Setup() {
     m_GameLog.Write(Get_Log_Start_Banner());
     m_GameEventLog.Write(Get_Log_Start_Banner());
     m_GameErrorLog.Write(Get_Log_Error_Banner());
+    // Only now: a failure note must not come before the banner of the log it goes to.
+    for (const CXFileLog* pLog : {&m_GameLog, &m_GameEventLog, &m_GameErrorLog}) pLog->Report_Failure(m_GameErrorLog, m_GameLog, "CXGameRoot");
     if (!Setup_Handlers()) return false;
     m_Ready = true;
     Write_Game_Log("Success - Setup GameRoot\n\n");
@@ -72,9 +74,9 @@ bool CXGameRoot::Release() {
                              {"GamePlayerIDHandler", m_PlayerIDHandler.Release()}};
     for (const SXStep& step : steps) Write_Game_Log(Report_Line(step.ok, "Release", step.pName));
     Write_Game_Log("Success - Release GameRoot\n\n");
-    m_GameLog.Write(Get_Log_End_Footer());
-    m_GameEventLog.Write(Get_Log_End_Footer());
-    m_GameErrorLog.Write(Get_Log_End_Footer());
+    Write_To(m_GameLog, Get_Log_End_Footer());
+    Write_To(m_GameEventLog, Get_Log_End_Footer());
+    Write_To(m_GameErrorLog, Get_Log_End_Footer());
     m_Ready = false;
     return true;
 }
@@ -86,12 +88,16 @@ void CXGameRoot::Write_Log(const CXString& line) const {
 }
 
 void CXGameRoot::Write_Log_GameEvent(const CXString& line) const {
-    if (Is_Ready_To_Use()) m_GameEventLog.Write(line);
+    if (Is_Ready_To_Use()) Write_To(m_GameEventLog, line);
 }
 
 void CXGameRoot::Write_Game_Log(const CXString& line) const {
-    m_GameLog.Write(line);
-    if (Is_Error_Log_Line(line)) m_GameErrorLog.Write(line);
+    Write_To(m_GameLog, line);
+    if (Is_Error_Log_Line(line)) Write_To(m_GameErrorLog, line);
+}
+
+void CXGameRoot::Write_To(const CXFileLog& log, const CXString& line) const {
+    log.Write_Or_Report(line, m_GameErrorLog, m_GameLog, "CXGameRoot");
 }
 
 }  // namespace qv

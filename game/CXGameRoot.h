@@ -40,15 +40,17 @@ public:
 private:
     bool Setup_Handlers();
     void Write_Game_Log(const CXString& line) const;
+    // A log that fails is named once on the game error log (the game log when that one fails).
+    void Write_To(const CXFileLog& log, const CXString& line) const;
 
     CXGamePlayerIDHandler m_PlayerIDHandler;
     CXGameObjectIDHandler m_ObjectIDHandler;
     CXGameEventHandler m_GameEventHandler;
     bool m_Constructed = true;
     bool m_Ready = false;
-    CXFileText m_GameLog;
-    CXFileText m_GameErrorLog;
-    CXFileText m_GameEventLog;
+    CXFileLog m_GameLog;
+    CXFileLog m_GameErrorLog;
+    CXFileLog m_GameEventLog;
 };
 
 extern CXGameRoot rootGame;

@@ -3,8 +3,8 @@
 // battle-group fields, and the facing.
 #include <cstdint>
 
-#include "ai/CXaiUnitTask.h"
 #include "game/CXGameObject.h"
+#include "game/CXaiUnitTask.h"
 
 namespace qv {
 

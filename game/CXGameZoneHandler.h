@@ -15,7 +15,7 @@
 #include "engine/core/CXString.h"
 #include "game/CXGameIDHandler.h"
 #include "game/CXGameZone.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace qv {
 

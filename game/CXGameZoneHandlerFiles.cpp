@@ -6,7 +6,7 @@
 #include "engine/core/CXFileHandler.h"
 #include "game/CXGameZoneHandler.h"
 #include "stage/files.h"
-#include "worldmap/CXwmMapFile.h"
+#include "worldmap/QVMapFile.h"
 
 namespace qv {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/CXEngineLog.h"
-#include "engine/core/CXInternalRoot.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameZoneHandler.h"
@@ -48,10 +47,8 @@ void Write_Neighbour_Report(int zone, const CXList<std::int32_t>& neighbours) {
         line += ",";
     }
     line += "\n\n";
-    const bool extended = rootInternal.m_ExtendedLogging;
-    rootInternal.m_ExtendedLogging = true;
+    const CXExtendedLoggingScope extended;
     Write_Log_Test(line);
-    rootInternal.m_ExtendedLogging = extended;
 }
 
 }  // namespace

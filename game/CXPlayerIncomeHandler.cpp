@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "engine/core/CXEngineLog.h"
-#include "engine/core/CXExternalRoot.h"
-#include "engine/core/CXInternalRoot.h"
 #include "game/CXAppPlayerDisplayData.h"
 #include "game/CXDifficultyHandler.h"
 #include "game/CXGameBuilding.h"
@@ -35,8 +33,6 @@ float Not_Below_Zero(float value) { return value >= 0.0f ? value : 0.0f; }
 
 bool CXPlayerIncomeHandler::Initialize() {
     if (!Enter_Ready()) return false;
-    if (m_pGame == nullptr) m_pGame = &root.GameHandler;
-    if (m_pDifficulty == nullptr) m_pDifficulty = &root.DifficultyHandler;
     rootGame.Write_Log("Success - APP ai - CXPlayerIncomeHandler::Initialize()\n\n");
     return true;
 }
@@ -107,8 +103,7 @@ bool CXPlayerIncomeHandler::Scenario_1_Handler(const CGoldIncomeData& pool, cons
     if (pLevel == nullptr || !Is_Game_Ready()) return false;
     const float minimum = pLevel->m_AIMinimumShare;
     const SXPlayerIncomeDivisionData division = Get_PlayerIncomeDivisionData(game);
-    const bool extendedLogging = rootInternal.m_ExtendedLogging;
-    rootInternal.m_ExtendedLogging = true;
+    const CXExtendedLoggingScope extendedLogging;
     CXString report = Build_Report_Head(pool, division);
     for (POID player = 1; player < C_Max_Players; ++player) {
         const auto slot = static_cast<std::size_t>(player);
@@ -127,7 +122,6 @@ bool CXPlayerIncomeHandler::Scenario_1_Handler(const CGoldIncomeData& pool, cons
     }
     report += "\n";
     Write_Log_Test(report);
-    rootInternal.m_ExtendedLogging = extendedLogging;
     return true;
 }
 

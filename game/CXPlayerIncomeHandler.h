@@ -26,8 +26,8 @@ public:
 
     CXPlayerIncomeHandler() = default;
 
-    // Where it reads and pays; without them Initialize takes the game root's game handler and
-    // difficulty handler. Without display data the report names players by their records.
+    // Where it reads and pays; without them it pays nothing. Without display data the report
+    // names players by their records.
     void Set_GameHandler(CXGameHandler* pGame) { m_pGame = pGame; }
     void Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) { m_pDifficulty = pDifficulty; }
     void Set_PlayerDisplayData(const CXAppPlayerDisplayData* pNames) { m_pNames = pNames; }

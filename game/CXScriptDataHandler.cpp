@@ -1,6 +1,5 @@
 #include "game/CXScriptDataHandler.h"
 
-#include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXFileHandler.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
@@ -22,8 +21,7 @@ bool CXScriptDataHandler::Initialize() {
     if (!Enter_Ready()) return false;
     m_DataRead = false;
     m_FileName = CXString();
-    if (m_pGame == nullptr) m_pGame = &root.GameHandler;
-    m_pGame->Set_ScriptDataSource(this);
+    if (m_pGame != nullptr) m_pGame->Set_ScriptDataSource(this);
     rootGame.Write_Log("Success - APP - CXScriptDataHandler::Initialize()\n\n");
     return true;
 }
@@ -44,6 +42,8 @@ bool CXScriptDataHandler::Read_Data__GameBuilding_ColorDecreace(const CXString& 
     m_DataRead = true;
     m_FileName = fileName;
     m_Records.clear();
+    // Settlements built before this read took the previous scenario's records.
+    Clear_All_Decreases();
     for (const CXString& part : parts) {
         if (part.Get_Length() < 2) continue;
         const SXBuildingColorDecreaseRecord record = Parse_Record(part);
@@ -88,6 +88,13 @@ SXBuildingColorDecreaseRecord CXScriptDataHandler::Parse_Record(const CXString& 
     record.m_Green = Low_Byte(fields, 2);
     record.m_Blue = Low_Byte(fields, 3);
     return record;
+}
+
+void CXScriptDataHandler::Clear_All_Decreases() const {
+    if (m_pGame == nullptr || !m_pGame->Is_Ready_To_Use()) return;
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        if (CXGameBuilding* pBuilding = m_pGame->Get_GameBuilding_By_Index(id)) pBuilding->m_ColorDecrease = CXColor3B(0, 0, 0);
+    }
 }
 
 void CXScriptDataHandler::Apply_Record(const SXBuildingColorDecreaseRecord& record) const {

@@ -28,7 +28,7 @@ public:
 
     CXScriptDataHandler() = default;
 
-    // The settlements the records colour; without one, Initialize takes the game root's.
+    // The settlements the records colour; Initialize hands it this handler as its script data.
     void Set_GameHandler(CXGameHandler* pGame) { m_pGame = pGame; }
 
     // Also registers itself as the game handler's script data. Each writes its line to the
@@ -36,9 +36,9 @@ public:
     bool Initialize();
     bool Shutdown();
 
-    // A missing or empty file changes nothing and logs nothing. Otherwise the records are
-    // replaced in file order and applied to the settlements that exist now; a record whose id
-    // cannot name an object is dropped with a log line.
+    // A missing or empty file changes nothing and logs nothing. Otherwise every settlement that
+    // exists now loses its decrease, then the records are replaced in file order and applied to
+    // them; a record whose id cannot name an object is dropped with a log line.
     bool Read_Data__GameBuilding_ColorDecreace(const CXString& fileName);
     // The first record for the settlement wins.
     bool Get_Data__GameBuilding_ColorDecreace(GOID building, CXColor3B& color) const override;
@@ -55,6 +55,7 @@ public:
 
 private:
     static SXBuildingColorDecreaseRecord Parse_Record(const CXString& part);
+    void Clear_All_Decreases() const;
     void Apply_Record(const SXBuildingColorDecreaseRecord& record) const;
 
     bool m_DataRead = false;

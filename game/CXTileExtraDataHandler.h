@@ -8,7 +8,7 @@
 #include "engine/core/CXGeometry.h"
 #include "engine/core/CXList.h"
 #include "game/CXGameIDHandler.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace qv {
 

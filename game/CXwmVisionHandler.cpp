@@ -1,9 +1,7 @@
 #include "game/CXwmVisionHandler.h"
 
-#include <cstdlib>
 #include <cstring>
 
-#include "engine/core/CXInternalRoot.h"
 #include "engine/media/CXMediaLayer.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectTypeHandler.h"
@@ -222,12 +220,16 @@ bool CXwmVisionHandler::Collect_Vision(const CXWorldmapHexa2D& map, const CXRowC
     }
 }
 
-CXTileList CXwmVisionHandler::Get_Vision_List(const CXRowCol& tile, int range) const {
+bool CXwmVisionHandler::Get_GameObject_Vision(const CXRowCol& tile, int range, CXTileListFixed& out) const {
+    out.Clear();
     CXWorldmapNode* pNode = nullptr;
     const CXWorldmapHexa2D* pMap = Get_Hex_Map(pNode);
-    if (!Is_Ready_To_Use() || pMap == nullptr) return {};
+    return Is_Ready_To_Use() && pMap != nullptr && Collect_Vision(*pMap, tile, range, out);
+}
+
+CXTileList CXwmVisionHandler::Get_Vision_List(const CXRowCol& tile, int range) const {
     CXTileListFixed seen;
-    if (!Collect_Vision(*pMap, tile, range, seen)) return {};
+    if (!Get_GameObject_Vision(tile, range, seen)) return {};
     return seen.To_TileList();
 }
 
@@ -301,7 +303,9 @@ bool CXwmVisionHandler::Update_Player_Vision(POID player) {
         }
     }
     Rebuild_HumanUnit_Tiles(human);
-    Rebuild_UnknownUnit_Tiles(*pNode, human);
+    // The list keeps its reserved storage, so the rebuild allocates nothing.
+    m_pGame->Get_TileList_UnitUnknownVisibility(human, m_HumanUnitTiles, C_UnknownUnit_Distance_Factor,
+                                                m_UnknownUnitTiles);
     Clear_UUVisibility_GFX();
     Build_UUVisibility_GFX();
     return true;
@@ -331,30 +335,6 @@ void CXwmVisionHandler::Rebuild_HumanUnit_Tiles(POID human) {
         const CXGameObject* pUnit = Existing_Unit(*m_pGame, id);
         if (pUnit == nullptr || pUnit->m_Owner != human) continue;
         if (Take_Cell_Once(pUnit->m_Tile)) m_HumanUnitTiles.push_back(pUnit->m_Tile);
-    }
-}
-
-void CXwmVisionHandler::Rebuild_UnknownUnit_Tiles(const CXWorldmapNode& node, POID human) {
-    if (m_HumanUnitTiles.empty()) return;
-    const CXSize& tileSize = node.Get_Tile_Size();
-    const float reach = C_UnknownUnit_Distance_Factor * ((tileSize.width + tileSize.height) / 2.0f);
-    Next_Stamp();
-    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
-        const CXGameObject* pUnit = Existing_Unit(*m_pGame, id);
-        if (pUnit == nullptr || pUnit->m_Owner == human) continue;
-        const CXRowCol& tile = pUnit->m_Tile;
-        if (Is_Tile_In_Vision(human, tile) || m_pGame->Is_GameBuilding_Present_At_Tile(tile)) continue;
-        for (const CXRowCol& own : m_HumanUnitTiles) {
-            // Columns lie 0.75 w apart and rows h apart (odd columns half a row lower): a box a tile
-            // wider than the reach leaves the exact distance to the few that may be in reach.
-            const int cols = std::abs(own.col - tile.col) - 1;
-            const int rows = std::abs(own.row - tile.row) - 1;
-            if (static_cast<float>(cols) * 0.75f * tileSize.width > reach) continue;
-            if (static_cast<float>(rows) * tileSize.height > reach) continue;
-            if (node.Get_Tile_Distance(own, tile) > reach) continue;
-            if (Take_Cell_Once(tile)) m_UnknownUnitTiles.push_back(tile);
-            break;
-        }
     }
 }
 

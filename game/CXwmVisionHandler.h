@@ -16,7 +16,7 @@
 #include "stage/ref.h"
 #include "worldmap/CXTileArea.h"
 #include "worldmap/CXTileListFixed.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace stage {
 class Layer;
@@ -63,6 +63,9 @@ public:
     CXTileList Get_GameObject_Vision_Range_2(const CXRowCol& tile) const;
     CXTileList Get_GameObject_Vision_Range_3(const CXRowCol& tile) const;
     CXTileList Get_GameObject_Vision_Range_4(const CXRowCol& tile) const;
+    // The same shapes into a list on the stack, for the attack reach; false (and none) where the
+    // list form is empty for a reason other than the shape.
+    bool Get_GameObject_Vision(const CXRowCol& tile, int range, CXTileListFixed& out) const;
 
     bool Is_All_In_Vision() const { return m_AllInVision; }
     POID Get_Vision_Player() const { return m_VisionPlayer; }
@@ -104,7 +107,6 @@ private:
     void Mark_Object_Vision(const CXWorldmapHexa2D& map, const CXGameObject& object, bool ruinsSee, Grid& grid) const;
     void Push_All_Tiles(CXWorldmapNode& node, POID player) const;
     void Rebuild_HumanUnit_Tiles(POID human);
-    void Rebuild_UnknownUnit_Tiles(const CXWorldmapNode& node, POID human);
     // Once-only membership for the tile lists, without clearing: a cell carries the stamp of the
     // list that took it.
     void Next_Stamp();

@@ -85,7 +85,11 @@ CXStringArray Split_Fields(const CXString& record) {
 
 int Get_Field_Count(const CXStringArray& fields) { return static_cast<int>(fields.size()); }
 
-std::int32_t Get_Field_Int(const CXStringArray& fields, int n) { return fields.Get_Element(n - 1).ToInteger(); }
+std::int32_t Get_Field_Int(const CXStringArray& fields, int n) {
+    // Read in place: a load asks for thousands of fields.
+    if (n < 1 || n > Get_Field_Count(fields)) return 0;
+    return fields[static_cast<std::size_t>(n - 1)].ToInteger();
+}
 
 CXString Get_Field_Text(const CXStringArray& fields, int n) { return fields.Get_Element(n - 1); }
 

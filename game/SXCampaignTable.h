@@ -1,6 +1,6 @@
 #pragma once
 // Shipped content as data: one row per entry, in catalogue order.
-#include "game/SXContentTypes.h"
+#include "game/QVContentTypes.h"
 
 namespace qv {
 

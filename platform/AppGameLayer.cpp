@@ -14,10 +14,7 @@ float Anchor_Fraction(float value, float extent) {
 }  // namespace
 
 AppGameLayer::~AppGameLayer() {
-    if (m_pHexagonOutline != nullptr) {
-        m_pHexagonOutline->remove_from_parent(true);
-        m_pHexagonOutline = nullptr;
-    }
+    Destroy_Hexagon_Outline();
     if (pAppGameLayer == this) pAppGameLayer = nullptr;
 }
 
@@ -37,7 +34,7 @@ bool AppGameLayer::init() {
     m_KeyZoomRate = C_Key_Zoom_Rate;
     m_PinchFactor = C_Pinch_Factor;
     m_ScrollSpeed = C_Scroll_Speed;
-    m_pHexagonOutline = nullptr;
+    Destroy_Hexagon_Outline();
     return true;
 }
 
@@ -83,4 +80,34 @@ void AppGameLayer::Execute_Camera_ScrollXY(int directionBits) {
         y -= distance;
     }
     Set_Camera_Position(x, y);
+}
+
+void AppGameLayer::Create_Hexagon_Outline_DrawNode(int depth) {
+    Destroy_Hexagon_Outline();
+    m_pHexagonOutline = stage::DrawNode::create();
+    if (!m_pHexagonOutline) return;
+    if (!add_child(m_pHexagonOutline.get(), depth)) m_pHexagonOutline = nullptr;
+}
+
+void AppGameLayer::Add_Hexagon_Outline_Element(float x1, float y1, float x2, float y2, stage::Color4F colour) {
+    if (!m_pHexagonOutline) return;
+    m_pHexagonOutline->add_segment({x1, y1}, {x2, y2}, C_Hexagon_Outline_Radius, colour);
+}
+
+void AppGameLayer::Show__Hexagon_Outline_DrawNode() {
+    if (m_pHexagonOutline) m_pHexagonOutline->set_visible(true);
+}
+
+void AppGameLayer::Hide__Hexagon_Outline_DrawNode() {
+    if (m_pHexagonOutline) m_pHexagonOutline->set_visible(false);
+}
+
+bool AppGameLayer::Is__Hexagon_Outline_DrawNode__Visible() const {
+    return m_pHexagonOutline && m_pHexagonOutline->visible();
+}
+
+void AppGameLayer::Destroy_Hexagon_Outline() {
+    if (!m_pHexagonOutline) return;
+    m_pHexagonOutline->remove_from_parent(true);
+    m_pHexagonOutline = nullptr;
 }

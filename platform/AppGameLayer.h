@@ -3,15 +3,11 @@
 // GUI layer, and is the map's camera. The camera point is a map point (origin
 // bottom left) drawn at the centre of the visible area; the layer's anchor
 // follows it, so every change of scale pivots about the centred point.
+#include "stage/color.h"
 #include "stage/draw_node.h"
+#include "stage/ref.h"
 #include "stage/scene.h"
-
-namespace qv {
-
-// The direction of one frame's zoom step of a held key.
-enum E_CAMERA_ZOOM_DIR : int { E_CAMERA_ZOOM_IN = 0, E_CAMERA_ZOOM_OUT = 1 };
-
-}  // namespace qv
+#include "worldmap/CXwmCameraZoomDir.h"
 
 class AppGameLayer : public stage::Layer {
 public:
@@ -20,6 +16,7 @@ public:
     static constexpr float C_Key_Zoom_Rate = 0.9f;
     static constexpr float C_Pinch_Factor = 0.14f;
     static constexpr float C_Scroll_Speed = 360.0f;
+    static constexpr float C_Hexagon_Outline_Radius = 1.0f;
 
     // Scroll bits; 2 means nothing. Left wins over right, up over down.
     static constexpr int C_Scroll_Left = 1;
@@ -55,8 +52,16 @@ public:
     void Test001() {}
     void Test002() {}
 
-    // The hexagon grid outline, null until built.
-    stage::DrawNode* Get_Hexagon_Outline_Node() const { return m_pHexagonOutline; }
+    // The hexagon grid outline: one draw node, null until created. Every
+    // operation but the creation does nothing without it.
+    void Create_Hexagon_Outline_DrawNode(int depth);
+    void Add_Hexagon_Outline_Element(float x1, float y1, float x2, float y2, stage::Color4F colour);
+    void Show__Hexagon_Outline_DrawNode();
+    void Hide__Hexagon_Outline_DrawNode();
+    // False without the node.
+    bool Is__Hexagon_Outline_DrawNode__Visible() const;
+    void Destroy_Hexagon_Outline();
+    stage::DrawNode* Get_Hexagon_Outline_Node() const { return m_pHexagonOutline.get(); }
 
     const char* type_name() const override { return "AppGameLayer"; }
 
@@ -73,7 +78,7 @@ private:
     float m_KeyZoomRate = C_Key_Zoom_Rate;
     float m_PinchFactor = C_Pinch_Factor;
     float m_ScrollSpeed = C_Scroll_Speed;
-    stage::DrawNode* m_pHexagonOutline = nullptr;
+    stage::Ref<stage::DrawNode> m_pHexagonOutline;
 };
 
 // Null before the scene is built, after the GUI layer's Shutdown and after

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "app/QVAppCellLists.h"
 #include "engine/core/KeyCodes.h"
 #include "stage/audio.h"
 #include "stage/compound_actions.h"
@@ -26,11 +28,20 @@ namespace {
 
 using stage::Vec2;
 
-constexpr char kAtlas[] = "demo_atlas.plist";
-constexpr char kTitleFont[] = "demo_22.fnt";
-constexpr char kTextFont[] = "demo_14.fnt";
-constexpr char kMusic[] = "theme.mp3";
-constexpr char kTapSound[] = "tap.mp3";
+// The demonstration shows the game's own generated files.
+constexpr char kAtlas[] = "unit_sheet_main.plist";
+constexpr char kTitleFont[] = "verdana-26-o1.fnt";
+constexpr char kTextFont[] = "verdana-18-o2.fnt";
+constexpr char kMusic[] = "mfx_intro_MP3.mp3";
+constexpr char kTapSound[] = "sfx_button_down_01.mp3";
+constexpr char kGroundSheet[] = "worldmap_hex_sheet_001.png";
+constexpr char kTileMarker[] = "hover-hex-yours.png";
+constexpr char kFlagSheet[] = "player_flag_001.png";
+constexpr char kCitySheet[] = "city_sheet_001.png";
+constexpr char kUnitFrame[] = "tolvadin_1_a.png";
+// Ground cells of the sheet and the cells of the flag and settlement sheets used here.
+constexpr int kGrassCell = 4, kSeaCell = 1, kHillCell = 18, kFlagCell = 7, kTowerCell = 3;
+constexpr float kCellSize = 98.0f;
 
 // The map patch: flat-topped hexagons in columns, odd columns half a tile lower.
 constexpr int kColumns = 8;
@@ -54,12 +65,30 @@ Vec2 tile_centre(int column, int row) {
     return {kFirstTile.x + static_cast<float>(column) * kColumnStep, kFirstTile.y - static_cast<float>(row) * kTileH - odd};
 }
 
-const char* terrain_frame(char code) {
+int terrain_cell(char code) {
     switch (code) {
-        case 'w': return "hex_water.png";
-        case 'h': return "hex_hill.png";
-        default: return "hex_grass.png";
+        case 'w': return kSeaCell;
+        case 'h': return kHillCell;
+        default: return kGrassCell;
     }
+}
+
+// The rectangle of cell i of a sheet of the media table.
+stage::Rect sheet_cell(const char* file, int cell) {
+    for (const SXAppTextureRow& row : kAppTextureTable) {
+        if (std::string_view(row.pFile) != file) continue;
+        const CXRect r = Build_Texture_RectList(row).Get_Child_By_Index(cell);
+        return {r.origin.x, r.origin.y, r.size.width, r.size.height};
+    }
+    return {};
+}
+
+stage::Sprite* add_cell_sprite(stage::Node& parent, const char* file, int cell, Vec2 at, int z) {
+    stage::Sprite* sprite = stage::Sprite::create(file, sheet_cell(file, cell));
+    if (!sprite) return nullptr;
+    sprite->set_position(at);
+    parent.add_child(sprite, z);
+    return sprite;
 }
 
 std::unique_ptr<stage::Action> there_and_back(std::unique_ptr<stage::TimedAction> there) {
@@ -79,44 +108,54 @@ stage::Sprite* add_sprite(stage::Node& parent, const char* frame, Vec2 at, int z
 void add_tiles(stage::SpriteBatch& batch) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            add_sprite(batch, terrain_frame(kTerrain[row][column]), tile_centre(column, row), 0);
+            if (stage::Sprite* tile = add_cell_sprite(batch, kGroundSheet, terrain_cell(kTerrain[row][column]),
+                                                      tile_centre(column, row), 0)) {
+                tile->set_scale((kTileW + 2.0f) / kCellSize, (kTileH + 2.0f) / kCellSize);
+            }
         }
     }
-    if (stage::Sprite* frame = add_sprite(batch, "hex_frame.png", tile_centre(5, 2), 1)) {
-        frame->set_color({255, 230, 120});
+}
+
+// The active-tile ring over the ground.
+void add_marker(stage::Node& map) {
+    if (stage::Sprite* frame = stage::Sprite::create(kTileMarker)) {
+        frame->set_position(tile_centre(5, 2));
+        frame->set_scale(kTileW / kCellSize, kTileH / kCellSize);
+        map.add_child(frame, 1);
         frame->run_action(stage::RepeatForever::create(
             stage::Sequence::of(stage::FadeTo::create(0.8, 120), stage::FadeTo::create(0.8, 255))));
     }
 }
 
 // Settlements, flags and units, above the grid lines.
-void add_objects(stage::SpriteBatch& batch) {
-    if (stage::Sprite* tower = add_sprite(batch, "tower.png", tile_centre(1, 1) + Vec2{0, 10}, 2)) {
-        tower->set_color({255, 220, 210});
+void add_objects(stage::Node& objects) {
+    for (const Vec2 at : {tile_centre(1, 1), tile_centre(6, 3)}) {
+        if (stage::Sprite* tower = add_cell_sprite(objects, kCitySheet, kTowerCell, at + Vec2{0, 10}, 2)) {
+            tower->set_scale(0.6f);
+        }
     }
-    add_sprite(batch, "tower.png", tile_centre(6, 3) + Vec2{0, 10}, 2);
     struct FlagPlace {
         int column, row;
         stage::Color3 tint;
     };
     const FlagPlace flags[] = {{1, 1, {220, 60, 50}}, {6, 3, {70, 110, 230}}};
     for (const FlagPlace& f : flags) {
-        stage::Sprite* flag = add_sprite(batch, "flag.png", tile_centre(f.column, f.row) + Vec2{22, 30}, 3);
+        stage::Sprite* flag = add_cell_sprite(objects, kFlagSheet, kFlagCell, tile_centre(f.column, f.row) + Vec2{22, 30}, 3);
         if (!flag) continue;
-        flag->set_anchor({0.15f, 0.0f});
+        flag->set_anchor({0.5f, 0.0f});
         flag->set_color(f.tint);
         flag->run_action(there_and_back(stage::SkewBy::create(0.7, 10.0f, 0.0f)));
     }
     // Red walks to the river and back; blue faces it (mirrored); green lies rocked.
-    if (stage::Sprite* red = add_sprite(batch, "unit_soldier.png", tile_centre(2, 1), 4)) {
+    if (stage::Sprite* red = add_sprite(objects, kUnitFrame, tile_centre(2, 1), 4)) {
         red->set_color({235, 90, 80});
         red->run_action(there_and_back(stage::MoveBy::create(1.6, {kColumnStep, -kTileH / 2.0f})));
     }
-    if (stage::Sprite* blue = add_sprite(batch, "unit_soldier.png", tile_centre(5, 2), 4)) {
+    if (stage::Sprite* blue = add_sprite(objects, kUnitFrame, tile_centre(5, 2), 4)) {
         blue->set_color({110, 150, 255});
         blue->set_flip_x(true);
     }
-    if (stage::Sprite* green = add_sprite(batch, "unit_soldier.png", tile_centre(6, 0), 4)) {
+    if (stage::Sprite* green = add_sprite(objects, kUnitFrame, tile_centre(6, 0), 4)) {
         green->set_color({120, 220, 120});
         green->schedule_update([green, t = 0.0f](float dt) mutable {
             t += dt;
@@ -150,17 +189,15 @@ stage::DrawNode* map_lines() {
 stage::Layer* build_map() {
     stage::Layer* map = stage::Layer::create();
     map->set_anchor({kMapPivot.x / 800.0f, kMapPivot.y / 480.0f});
-    const stage::SpriteFrame* grass = stage::sprite_frames().frame("hex_grass.png");
-    stage::Texture* atlas = grass ? grass->texture.get() : nullptr;
-    if (stage::SpriteBatch* tiles = atlas ? stage::SpriteBatch::create(atlas, kRows * kColumns + 1) : nullptr) {
+    if (stage::SpriteBatch* tiles = stage::SpriteBatch::create(kGroundSheet, kRows * kColumns)) {
         add_tiles(*tiles);
         map->add_child(tiles, 0, "tiles");
     }
     map->add_child(map_lines(), 1, "grid");
-    if (stage::SpriteBatch* objects = atlas ? stage::SpriteBatch::create(atlas, 16) : nullptr) {
-        add_objects(*objects);
-        map->add_child(objects, 2, "objects");
-    }
+    add_marker(*map);
+    stage::Node* objects = stage::Node::create();
+    add_objects(*objects);
+    map->add_child(objects, 2, "objects");
     // A camp fire with its smoke.
     const Vec2 camp = tile_centre(3, 3) + Vec2{0, -8};
     if (stage::ParticleSystem* smoke = stage::ParticleSystem::create_smoke()) {

@@ -1,19 +1,12 @@
 # Every folder under tests/ that holds .cpp files becomes one test executable,
-# named after its path (tests/engine/core -> test_engine_core). tests/support is
-# a small library linked into all of them (tests/stage/* link only
-# the engine stand-in, the others the whole system); tests/fuzz is built separately.
+# named after its path (tests/engine/core -> test_engine_core). The support
+# libraries of tests/support (support.cmake) are linked into all of them
+# (tests/stage/* link only the engine stand-in and the file helpers, the others
+# the whole system and the headless game); tests/fuzz is built separately.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 set(TESTS_ROOT ${PROJECT_SOURCE_DIR}/tests)
-file(GLOB_RECURSE SUPPORT_SOURCES CONFIGURE_DEPENDS ${TESTS_ROOT}/support/*.cpp)
-add_library(qv_testsupport STATIC ${SUPPORT_SOURCES} ${TESTS_ROOT}/support/test_support.h)
-set_target_properties(qv_testsupport PROPERTIES LINKER_LANGUAGE CXX)
-target_include_directories(qv_testsupport PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(qv_testsupport PUBLIC GTest::gtest GTest::gmock)
-target_compile_definitions(qv_testsupport PUBLIC
-  QV_TEST_FIXTURES="${TESTS_ROOT}/fixtures"
-  QV_BUILD_DIR="${PROJECT_BINARY_DIR}")
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${TESTS_ROOT}/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/(support|fuzz|fixtures)/")
@@ -38,12 +31,12 @@ foreach(dir IN LISTS TEST_DIRS)
   add_executable(test_${name} ${dir_sources})
   # The engine stand-in's own tests link only the engine stand-in.
   if(rel MATCHES "^stage")
-    target_link_libraries(test_${name} PRIVATE stage qv_testsupport GTest::gtest_main)
+    target_link_libraries(test_${name} PRIVATE stage qv_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   else()
-    target_link_libraries(test_${name} PRIVATE qv qv_testsupport GTest::gtest_main)
+    target_link_libraries(test_${name} PRIVATE qv qv_headless_game GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
-  # The GUI toolkit's tests run on the media tests' launched program.
-  if(rel STREQUAL "engine/gui")
+  # The GUI toolkit's and the overlays' tests run on the media tests' launched program.
+  if(rel STREQUAL "engine/gui" OR rel STREQUAL "gamegfx")
     target_sources(test_${name} PRIVATE ${TESTS_ROOT}/engine/media/media_test_support.cpp)
   endif()
   gtest_discover_tests(test_${name}
@@ -60,3 +53,10 @@ set_tests_properties(ironvaunt_headless_run PROPERTIES ENVIRONMENT "${QV_TEST_EN
 if(TARGET test_platform)
   add_dependencies(test_platform ironvaunt)
 endif()
+
+# The rules reach nothing of the roots, the application, the drawing or the platform; the
+# second test proves the check fails on such an include.
+add_test(NAME game_include_check
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-game-includes ${PROJECT_SOURCE_DIR})
+add_test(NAME game_include_check_cases
+  COMMAND bash ${TESTS_ROOT}/scripts/check_game_includes_test.sh)

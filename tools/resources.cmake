@@ -1,58 +1,65 @@
 # The resource folder next to the executables: the search folders, and the
-# content our generator tools make at build time.
+# content our generator tools make at build time. Each generator writes its
+# whole set and a stamp; it runs again only when the generator (and so the
+# tables it links) changed.
 set(IRONVAUNT_RESOURCES ${CMAKE_BINARY_DIR}/Resources)
 set(IRONVAUNT_RESOURCE_FOLDERS
   Font Texture Texture/GUI Texture/C1S1 Sound Sound/Ambient Worldmap Gamestate Script)
 foreach(folder IN LISTS IRONVAUNT_RESOURCE_FOLDERS)
   file(MAKE_DIRECTORY ${IRONVAUNT_RESOURCES}/${folder})
 endforeach()
+set(IRONVAUNT_STAMPS ${CMAKE_BINARY_DIR}/resource_stamps)
+file(MAKE_DIRECTORY ${IRONVAUNT_STAMPS})
 
-set(IRONVAUNT_RESOURCE_OUTPUTS "")
+# The generators do heavy pixel and sample work: optimised in every build type
+# and without the sanitizers, so that a Debug CI build stays quick.
+function(ironvaunt_generator tool comment)
+  if(NOT TARGET ${tool})
+    return()
+  endif()
+  target_compile_options(${tool} PRIVATE -O2)
+  if(IRONVAUNT_SANITIZE)
+    target_compile_options(${tool} PRIVATE -fno-sanitize=all)
+  endif()
+  set(stamp ${IRONVAUNT_STAMPS}/${tool}.stamp)
+  # Cairo's font lookup keeps its caches until exit, which the leak checker of
+  # a sanitized build would count against the generator.
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${tool}> ${IRONVAUNT_RESOURCES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${tool}
+    COMMENT "${comment}")
+  set_property(GLOBAL APPEND PROPERTY IRONVAUNT_RESOURCE_STAMPS ${stamp})
+endfunction()
 
+find_package(PkgConfig REQUIRED)
 if(TARGET gen_sound)
   find_library(MP3LAME_LIBRARY mp3lame REQUIRED)
   find_path(MP3LAME_INCLUDE_DIR lame/lame.h REQUIRED)
   target_link_libraries(gen_sound PRIVATE ${MP3LAME_LIBRARY})
   target_include_directories(gen_sound PRIVATE ${MP3LAME_INCLUDE_DIR})
-  set(sound_outputs ${IRONVAUNT_RESOURCES}/Sound/theme.mp3 ${IRONVAUNT_RESOURCES}/Sound/tap.mp3)
-  add_custom_command(OUTPUT ${sound_outputs}
-    COMMAND gen_sound ${IRONVAUNT_RESOURCES}
-    DEPENDS gen_sound
-    COMMENT "Synthesising the sounds")
-  list(APPEND IRONVAUNT_RESOURCE_OUTPUTS ${sound_outputs})
 endif()
-
 if(TARGET gen_art)
-  set(art_outputs ${IRONVAUNT_RESOURCES}/Texture/demo_atlas.png ${IRONVAUNT_RESOURCES}/Texture/demo_atlas.plist)
-  add_custom_command(OUTPUT ${art_outputs}
-    COMMAND gen_art ${IRONVAUNT_RESOURCES}
-    DEPENDS gen_art
-    COMMENT "Painting the demo atlas")
-  list(APPEND IRONVAUNT_RESOURCE_OUTPUTS ${art_outputs})
+  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+  target_link_libraries(gen_art PRIVATE PkgConfig::CAIRO)
 endif()
-
 if(TARGET gen_font)
-  # name:option:value...
-  set(font_recipes demo_22:--size:22:--outline:2 demo_14:--size:14)
-  foreach(recipe IN LISTS font_recipes)
-    string(REPLACE ":" ";" parts "${recipe}")
-    list(POP_FRONT parts font_name)
-    set(font_outputs ${IRONVAUNT_RESOURCES}/Font/${font_name}.fnt ${IRONVAUNT_RESOURCES}/Font/${font_name}.png)
-    add_custom_command(OUTPUT ${font_outputs}
-      COMMAND gen_font --output ${IRONVAUNT_RESOURCES}/Font/${font_name} ${parts}
-      DEPENDS gen_font
-      COMMENT "Drawing the font ${font_name}")
-    list(APPEND IRONVAUNT_RESOURCE_OUTPUTS ${font_outputs})
-  endforeach()
+  pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+  target_link_libraries(gen_font PRIVATE PkgConfig::FREETYPE)
 endif()
 
+ironvaunt_generator(gen_sound "Synthesising the sounds")
+ironvaunt_generator(gen_art "Painting the pictures")
+ironvaunt_generator(gen_font "Drawing the fonts")
+
+get_property(IRONVAUNT_RESOURCE_OUTPUTS GLOBAL PROPERTY IRONVAUNT_RESOURCE_STAMPS)
 add_custom_target(resources ALL DEPENDS ${IRONVAUNT_RESOURCE_OUTPUTS})
 add_dependencies(ironvaunt resources)
 
 # Tests that read the built resources need them first; the test targets are
 # made after this file, hence the deferred call.
 function(ironvaunt_resource_test_dependencies)
-  foreach(test_target IN ITEMS test_stage_sdl)
+  foreach(test_target IN ITEMS test_stage_sdl test_tools test_platform)
     if(TARGET ${test_target})
       add_dependencies(${test_target} resources)
     endif()

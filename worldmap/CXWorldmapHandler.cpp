@@ -130,3 +130,36 @@ bool CXWorldmapHandler::Clear_GameObject_Markers() {
 }
 
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+constexpr stage::Color4F C_Square_Fill{0.7f, 0.7f, 0.8f, 1.0f};
+constexpr stage::Color4F C_Dot_Fill{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr stage::Color4F C_Marker_Border{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float C_Marker_Border_Width = 1.0f;
+
+void Add_Box(stage::DrawNode& node, float x1, float y1, float x2, float y2, const stage::Color4F& fill) {
+    const stage::Vec2 corners[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    node.add_polygon(corners, fill, C_Marker_Border_Width, C_Marker_Border);
+}
+
+}  // namespace
+
+bool CXWorldmapHandler::Rebuild_GameObject_Markers(CXID node, const CXList<CXRowCol>& squareTiles,
+                                                   const CXList<CXRowCol>& dotTiles) {
+    const CXWorldmapNode* pNode = Get_Child_From_ID(node);
+    if (!m_pMarkerNode || pNode == nullptr) return false;
+    m_pMarkerNode->clear();
+    for (const CXRowCol& tile : squareTiles) {
+        const CXPoint c = pNode->Get_Tile_Mid_Position_LUP(tile);
+        Add_Box(*m_pMarkerNode, c.x - 20.0f, c.y - 20.0f, c.x + 20.0f, c.y + 20.0f, C_Square_Fill);
+    }
+    for (const CXRowCol& tile : dotTiles) {
+        const CXPoint c = pNode->Get_Tile_Mid_Position_LUP(tile);
+        Add_Box(*m_pMarkerNode, c.x + 5.0f, c.y + 15.0f, c.x + 15.0f, c.y + 25.0f, C_Dot_Fill);
+    }
+    return true;
+}
+
+}  // namespace qv

@@ -2,7 +2,9 @@
 // The engine root's registry of map nodes: a node's id is its slot. Makes
 // every node an input listener, updates the nodes each frame, shows the map
 // of the active screen and owns the game-object marker layer.
+#include "engine/core/CXGeometry.h"
 #include "engine/core/CXID.h"
+#include "engine/core/CXList.h"
 #include "engine/core/CXReadyFlags.h"
 #include "engine/core/CXScreenScene.h"
 #include "engine/core/CXStaticOrderArray.h"
@@ -40,6 +42,9 @@ public:
     bool Setup_GameObject_Markers();
     bool Release_GameObject_Markers();
     bool Clear_GameObject_Markers();
+    // Squares of 40 x 40 on the first list's tiles, small squares beside the
+    // centres of the second's; the old markers go first.
+    bool Rebuild_GameObject_Markers(CXID node, const CXList<CXRowCol>& squareTiles, const CXList<CXRowCol>& dotTiles);
     stage::DrawNode* Get_GameObject_Marker_Node() const { return m_pMarkerNode.get(); }
 
 private:

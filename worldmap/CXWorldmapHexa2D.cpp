@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
+#include <memory>
+
 #include "engine/core/CXEngineLog.h"
+#include "engine/core/CXInternalRoot.h"
+#include "worldmap/CXWorldmap2DRendererHexa.h"
+#include "worldmap/CXWorldmapHandler.h"
 
 namespace qv {
 namespace {
@@ -13,6 +18,50 @@ void Write_Main_And_Worldmap(const CXString& line) {
 }
 
 }  // namespace
+
+CXWorldmapNode* CXWorldmapHexa2D::Create(CXID scene, CXID surround, CXID hex1, CXID hex2, CXID hex3, CXID hex4,
+                                         const CXSize& tileSize, const CXPoint& origin) {
+    auto pRet = std::make_unique<CXWorldmapHexa2D>();
+    pRet->Set_ScreenScene_ID(scene);
+    pRet->Set_File_Handler(&rootInternal.Get_FileHandler());
+    if (!pRet->Setup(surround, hex1, hex2, hex3, hex4, tileSize, origin)) {
+        Write_Main_And_Worldmap("Error.. - CXWorldmapHexa2D::Create() - pRet->Setup()\n\n");
+        return nullptr;
+    }
+    CXWorldmapHandler& handler = rootInternal.Get_WorldmapHandler();
+    if (!handler.Add_Child(pRet.get())) {
+        Write_Main_And_Worldmap("Error.. - CXWorldmapHexa2D::Create() - Add_Child( pRet )\n\n");
+        return nullptr;
+    }
+    // The handler owns it now; on the renderer's failure it deletes it once.
+    CXWorldmapHexa2D* pNode = pRet.release();
+    if (!pNode->Setup_Renderer()) {
+        Write_Main_And_Worldmap("Error.. - CXWorldmapHexa2D::Create() - Setup_Renderer() == false\n\n");
+        handler.Release_Child(pNode->Get_ID());
+        return nullptr;
+    }
+    CXString line("Success - CXWorldmapHexa2D::Create() - id: ");
+    line += pNode->Get_ID();
+    line += "\n\n";
+    Write_Main_And_Worldmap(line);
+    return pNode;
+}
+
+bool CXWorldmapHexa2D::Setup_Renderer() {
+    if (!Is_Ready_To_Use() || Get_Renderer() != nullptr) return false;
+    auto pRenderer = std::make_unique<CXWorldmap2DRendererHexa>();
+    CXWorldmap2DRendererHexa* pOwn = pRenderer.get();
+    Attach_Renderer(std::move(pRenderer));
+    return pOwn->Setup(Get_ID(), Get_Texture_ID(0), Get_Texture_ID(1), Get_Texture_ID(2), Get_Texture_ID(3),
+                       Get_Texture_ID(4));
+}
+
+bool CXWorldmapHexa2D::Release_Renderer() {
+    if (!Is_Ready_To_Use() || Get_Renderer() == nullptr) return false;
+    Get_Renderer()->Release();
+    Attach_Renderer(nullptr);
+    return true;
+}
 
 bool CXWorldmapHexa2D::Setup(CXID surround, CXID hex1, CXID hex2, CXID hex3, CXID hex4, const CXSize& tileSize,
                              const CXPoint& origin) {
@@ -42,7 +91,11 @@ bool CXWorldmapHexa2D::Set_Vision_For_Tile(const CXRowCol& tile, bool inVision) 
     CXwmTile* record = Find_Tile(tile.row, tile.col);
     if (record == nullptr) return false;
     record->m_InVision = inVision;
-    // Seam: the renderer applies the in-vision or not-in-vision tint.
+    if (inVision) {
+        Get_Renderer()->Set_Tile_Color__In_Vision(tile);
+    } else {
+        Get_Renderer()->Set_Tile_Color__Not_In_Vision(tile);
+    }
     return true;
 }
 

@@ -18,10 +18,19 @@ public:
     CXWorldmapHexa2D() = default;
     ~CXWorldmapHexa2D() override = default;
 
+    // The node of a screen scene, registered with the world-map handler and
+    // with its renderer set up; null (the node deleted, its slot free) when a
+    // step fails.
+    static CXWorldmapNode* Create(CXID scene, CXID surround, CXID hex1, CXID hex2, CXID hex3, CXID hex4,
+                                  const CXSize& tileSize, const CXPoint& origin);
+
     // Texture ids are kept for the renderer; a node with tile data only passes 0.
     bool Setup(CXID surround, CXID hex1, CXID hex2, CXID hex3, CXID hex4, const CXSize& tileSize,
                const CXPoint& origin);
     bool Release() override;
+    // The renderer stays attached even when its set-up fails.
+    bool Setup_Renderer() override;
+    bool Release_Renderer() override;
     void Update(float dt) override;
 
     void Delegated_On_Touches_Begin(const SXInputTouchEvent& event, const CXPoint& layerPoint) override;

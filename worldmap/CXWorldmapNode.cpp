@@ -5,10 +5,8 @@
 #include "engine/core/CXEngineLog.h"
 #include "engine/core/CXInternalRoot.h"
 #include "platform/AppGUILayer.h"
-#include "platform/AppGameLayer.h"
-#include "stage/frame_driver.h"
 #include "worldmap/CXWorldmap2DRendererBase.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "worldmap/QVGridLimits.h"
 
 namespace qv {
 namespace {
@@ -64,12 +62,7 @@ bool CXWorldmapNode::Is_In_Blocked_Rect(const CXPoint& screenPoint) const {
 }
 
 CXPoint CXWorldmapNode::Convert_Touch_Point_To_CameraAndLayer_Space(const CXPoint& screenPoint) const {
-    if (pAppGameLayer == nullptr) return screenPoint;
-    const float scale = pAppGameLayer->Get_GameLayer_Scale();
-    if (scale == 0.0f) return screenPoint;
-    const stage::Size window = stage::driver().window_size();
-    return CXPoint(pAppGameLayer->Get_Camera_X() + (screenPoint.x - window.width / 2.0f) / scale,
-                   pAppGameLayer->Get_Camera_Y() + (screenPoint.y - window.height / 2.0f) / scale);
+    return CXWorldmap2DRendererBase::Convert_Screen_To_Map_Point(screenPoint);
 }
 
 void CXWorldmapNode::Attach_Renderer(std::unique_ptr<CXWorldmap2DRendererBase> pRenderer) {
@@ -148,11 +141,13 @@ bool CXWorldmapNode::Setup_Node(const CXID (&textures)[C_Numof_Textures], const 
 bool CXWorldmapNode::Release_Node() {
     if (!Is_Ready_To_Use()) return false;
     Free_Grid();
+    Release_Renderer();
+    // A renderer the node did not make itself goes too.
+    m_pRenderer.reset();
     m_Ready = false;
     m_MarkerTextureSet = false;
     m_MarkerTexture = 0;
     Forget_File_Data();
-    m_pRenderer.reset();
     m_pHookTouchBegin = nullptr;
     m_pHookTouchEnd = nullptr;
     m_pHookTouchDragMove = nullptr;
@@ -166,6 +161,7 @@ CXID CXWorldmapNode::Get_Texture_ID(int index) const {
 
 void CXWorldmapNode::Free_Grid() {
     m_Tiles = std::vector<CXwmTile>();
+    m_TerrainFlags = std::vector<std::uint8_t>();
     m_RowParity = std::vector<std::uint8_t>();
     m_ColParity = std::vector<std::uint8_t>();
     m_Rows = 0;
@@ -182,6 +178,7 @@ bool CXWorldmapNode::Allocate_Memory(const CXRowsCols& size) {
     }
     Deallocate_Memory();
     m_Tiles.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), CXwmTile());
+    Refresh_Terrain_Flags();
     m_RowParity.assign(static_cast<std::size_t>(rows), 0);
     m_ColParity.assign(static_cast<std::size_t>(cols), 0);
     m_Rows = rows;
@@ -205,6 +202,11 @@ bool CXWorldmapNode::Deallocate_Memory() {
         Write_Log_Worldmap(line);
     }
     return true;
+}
+
+void CXWorldmapNode::Refresh_Terrain_Flags() {
+    m_TerrainFlags.resize(m_Tiles.size());
+    for (std::size_t i = 0; i < m_Tiles.size(); ++i) m_TerrainFlags[i] = m_Tiles[i].m_Data.m_Flags;
 }
 
 void CXWorldmapNode::Do_Speedy_Lookup_Calculations() {
@@ -251,6 +253,7 @@ bool CXWorldmapNode::Set_Tile(int row, int col, const CXwmTile& source) {
     CXwmTile* tile = Find_Tile(row, col);
     if (tile == nullptr) return false;
     for (int b = 0; b < CXwmTile::C_Numof_File_Bytes; ++b) tile->Set_File_Byte(b, source.Get_File_Byte(b));
+    m_TerrainFlags[static_cast<std::size_t>(tile - m_Tiles.data())] = tile->m_Data.m_Flags;
     return true;
 }
 
@@ -311,17 +314,37 @@ void CXWorldmapNode::Set_Active_Tile_Marker_Texture(CXID texture) {
     if (!Is_Ready_To_Use()) return;
     m_MarkerTexture = texture;
     m_MarkerTextureSet = true;
-    // The renderer creates the marker sprite from it once one is attached.
+    if (m_pRenderer != nullptr) m_pRenderer->Set_Active_Tile_Marker_Texture(texture);
 }
 
-void CXWorldmapNode::Set_Active_Tile_Marker_Position(const CXPoint&) {
+void CXWorldmapNode::Set_Active_Tile_Marker_Position(const CXPoint& point) {
     if (!Is_Ready_To_Use() || !m_MarkerTextureSet || m_pRenderer == nullptr) return;
-    // Seam: the renderer moves the marker.
+    m_pRenderer->Set_Active_Tile_Marker_Position(point);
 }
 
-void CXWorldmapNode::Set_Active_Tile_Marker_Visible(bool) {
+void CXWorldmapNode::Set_Active_Tile_Marker_Visible(bool visible) {
     if (!Is_Ready_To_Use() || !m_MarkerTextureSet || m_pRenderer == nullptr) return;
-    // Seam: the renderer shows or hides the marker.
+    m_pRenderer->Set_Active_Tile_Marker_Visible(visible);
+}
+
+void CXWorldmapNode::Set_Visible(bool visible) {
+    m_Visible = visible;
+    if (m_pRenderer != nullptr) m_pRenderer->Set_Visible(visible);
+}
+
+bool CXWorldmapNode::Set_TileColor_All_In_List(const CXColor3B& inVision, const CXColor3B& other,
+                                               const CXTileList& tiles) {
+    if (!Is_Ready_To_Use() || m_pRenderer == nullptr || !Has_Tiles()) return false;
+    for (const CXRowCol& tile : tiles) {
+        const CXwmTile* pRecord = Find_Tile(tile.row, tile.col);
+        if (pRecord != nullptr) m_pRenderer->Set_TileColor(pRecord->m_InVision ? inVision : other, tile);
+    }
+    return true;
+}
+
+bool CXWorldmapNode::Reset_TileColor_All_In_List(const CXTileList& tiles) {
+    return Set_TileColor_All_In_List(CXWorldmap2DRendererBase::C_Tint_In_Vision,
+                                     CXWorldmap2DRendererBase::C_Tint_Not_In_Vision, tiles);
 }
 
 void CXWorldmapNode::Set_Camera_Position(const CXPoint& point) {

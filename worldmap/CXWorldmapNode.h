@@ -1,13 +1,14 @@
 #pragma once
 // The hex map: owns the tile grid with its parity and position tables and
 // answers the tile questions of the rules, the computer opponent, the overlays
-// and the application. It works with tile data only; the renderer, camera and
-// touch picking attach to the seams marked below.
+// and the application. It reaches the camera and the drawing only through its
+// renderer; a node with tile data only has none.
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/core/CXColor.h"
 #include "engine/core/CXGeometry.h"
 #include "engine/core/CXID.h"
 #include "engine/core/CXInputEventListener.h"
@@ -15,8 +16,8 @@
 #include "engine/core/CXScreenScene.h"
 #include "engine/core/CXString.h"
 #include "worldmap/CXTileListFixed.h"
-#include "worldmap/CXwmDirection.h"
 #include "worldmap/CXwmTile.h"
+#include "worldmap/QVHexDirections.h"
 
 namespace qv {
 
@@ -55,6 +56,9 @@ public:
 
     // What every kind of node provides.
     virtual bool Release() = 0;
+    // For a ready node without a renderer: creates and sets up its own.
+    virtual bool Setup_Renderer() = 0;
+    virtual bool Release_Renderer() = 0;
     virtual void Update(float dt) = 0;
     virtual void Delegated_On_Touches_Begin(const SXInputTouchEvent& event, const CXPoint& layerPoint) = 0;
     virtual void Delegated_On_Touches_End(const SXInputTouchEvent& event, const CXPoint& layerPoint,
@@ -120,12 +124,20 @@ public:
     bool Is_Tile_Road(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Road); }
     bool Is_Tile_Swamp(int row, int col) const { return Has_Terrain_Flag(row, col, WXWMTileBaseData::C_Swamp); }
 
+    // The terrain-flag byte of every tile, row after row of Get_Numof_Cols(), kept in step
+    // with every change of the grid, for searches that read many tiles; null without a grid
+    // or when not ready.
+    const std::uint8_t* Get_Terrain_Flags_Table() const {
+        return Is_Ready_To_Use() && !m_TerrainFlags.empty() ? m_TerrainFlags.data() : nullptr;
+    }
+
     // Straight-line distance between the tile centres in map pixels; 1.0 when
     // a lies outside the map. A b outside the map is taken at its computed centre.
     float Get_Tile_Distance(const CXRowCol& a, const CXRowCol& b) const;
 
     const CXRowCol& Get_Active_Tile() const { return m_ActiveTile; }
     const CXRowCol& Get_Last_Picked_Tile() const { return m_LastPickedTile; }
+    // Remembered, and handed to the renderer when there is one.
     void Set_Active_Tile_Marker_Texture(CXID texture);
     void Set_Active_Tile_Marker_Position(const CXPoint& point);
     void Set_Active_Tile_Marker_Visible(bool visible);
@@ -133,7 +145,7 @@ public:
     CXID Get_Active_Tile_Marker_Texture() const { return m_MarkerTexture; }
     void Set_Camera_Position(const CXPoint& point);
 
-    // Screen point to map point through the game layer's camera and scale;
+    // Screen point to map point through the map layer's camera and scale;
     // unchanged without the layer or at scale 0.
     CXPoint Convert_Touch_Point_To_CameraAndLayer_Space(const CXPoint& screenPoint) const;
     void Set_TouchBegin_Hook(WMTouchHook hook) { m_pHookTouchBegin = hook; }
@@ -147,14 +159,15 @@ public:
     const std::vector<CXRect>& Get_Blocked_Rects() const { return m_BlockedRects; }
     bool Is_Drag_Scrolling() const { return m_DragScrolling; }
     const CXPoint& Get_Touch_Begin_Point() const { return m_TouchBeginPoint; }
-    // Until the renderer's own set-up exists the node takes a ready-made one.
+    // Takes a ready-made renderer (tests); Setup_Renderer makes the node's own.
     void Attach_Renderer(std::unique_ptr<CXWorldmap2DRendererBase> pRenderer);
 
     // The screen scene the node belongs to; the world-map handler shows the
     // node with it.
     CXID Get_ScreenScene_ID() const { return m_ScreenSceneID; }
     void Set_ScreenScene_ID(CXID scene) { m_ScreenSceneID = scene; }
-    virtual void Set_Visible(bool visible) { m_Visible = visible; }
+    // Forwarded to the renderer.
+    virtual void Set_Visible(bool visible);
     bool Is_Visible() const { return m_Visible; }
 
     // Map files. The application loads with a renderer; the rules, the tools
@@ -166,7 +179,13 @@ public:
     // Writes a plain file name (no folder part) inside the writable folder;
     // the old file stays whole until the new one is complete.
     bool Save_To_File(const CXString& fileName) const;
-    // Where map files are read; not owned. The engine root passes its file handler.
+    // In-vision tiles take the first colour, the others the second; tiles
+    // outside the map are skipped. False without a renderer or tiles.
+    bool Set_TileColor_All_In_List(const CXColor3B& inVision, const CXColor3B& other, const CXTileList& tiles);
+    // The in-vision or not-in-vision tint by each tile's flag.
+    bool Reset_TileColor_All_In_List(const CXTileList& tiles);
+
+    // Where map files are read; not owned. Create passes the engine root's.
     void Set_File_Handler(const CXFileHandler* pFileHandler) { m_pFileHandler = pFileHandler; }
 
     bool Update_Member_Z_Layer_02() const { return Is_Ready_To_Use() && Has_Tiles(); }
@@ -206,6 +225,7 @@ private:
     }
     bool Has_Terrain_Flag(int row, int col, std::uint8_t flag) const;
     void Free_Grid();
+    void Refresh_Terrain_Flags();
     // The shared part of both loads: steps up to the tile positions.
     bool Load_Grid_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side, int n,
                              const char* operation);
@@ -218,6 +238,7 @@ private:
     int m_Rows = 0;
     int m_Cols = 0;
     std::vector<CXwmTile> m_Tiles;
+    std::vector<std::uint8_t> m_TerrainFlags;
     std::vector<std::uint8_t> m_RowParity;
     std::vector<std::uint8_t> m_ColParity;
     CXPoint m_TouchBeginPoint;

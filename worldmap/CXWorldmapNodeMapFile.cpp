@@ -4,9 +4,10 @@
 #include "engine/core/CXEngineLog.h"
 #include "engine/core/CXFileHandler.h"
 #include "stage/files.h"
+#include "worldmap/CXWorldmap2DRendererBase.h"
 #include "worldmap/CXWorldmapNode.h"
-#include "worldmap/CXwmGridLimits.h"
-#include "worldmap/CXwmMapFile.h"
+#include "worldmap/QVGridLimits.h"
+#include "worldmap/QVMapFile.h"
 
 namespace qv {
 namespace {
@@ -80,6 +81,7 @@ bool CXWorldmapNode::Load_Grid_From_File(const CXString& fileName, bool extend, 
         return false;
     }
     Apply_MapFile_Tile_Records(m_FileRecords, shift, CXRowsCols(m_Rows, m_Cols), m_Tiles);
+    Refresh_Terrain_Flags();
     Forget_File_Data();
     Do_Speedy_Lookup_Calculations();
     Calculate_Map_Pixel_Size();
@@ -96,8 +98,13 @@ bool CXWorldmapNode::Load_And_Build_From_File(const CXString& fileName, bool ext
         return false;
     }
     if (!Load_Grid_From_File(fileName, extend, side, n, "Load_And_Build_From_File")) return false;
-    // Seam: the renderer builds the board surround, layers 1-4 and the hexagon
-    // outline here, then updates every tile.
+    m_pRenderer->Build_BoardSurround_Sprites();
+    m_pRenderer->Build_Layer_01();
+    m_pRenderer->Build_Layer_02();
+    m_pRenderer->Build_Layer_03();
+    m_pRenderer->Build_Layer_04();
+    m_pRenderer->Build_Layer_Hexagon_Outline();
+    m_pRenderer->Update_All_Tiles();
     Write_Main_And_Worldmap(Operation_Line("Success -  ", "Load_And_Build_From_File", "", fileName));
     return true;
 }

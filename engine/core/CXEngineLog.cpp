@@ -31,6 +31,9 @@ constinit bool g_StateGone = false;
 
 SEngineLogState::~SEngineLogState() { g_StateGone = true; }
 
+// Off at load; constant-initialised, so the engine root can bind to it during its own construction.
+constinit bool g_ExtendedLogging = false;
+
 SEngineLogState* State() {
     if (g_StateGone) return nullptr;
     static SEngineLogState state;
@@ -105,5 +108,7 @@ void Write_Log_Worldmap(const CXString& line) { Write_Engine_Log(E_ENGINE_LOG::W
 void Write_Log_Sprite(const CXString& line) { Write_Engine_Log(E_ENGINE_LOG::SPRITE, line); }
 
 void Write_Log_Test(const CXString& line) { Write_Engine_Log(E_ENGINE_LOG::TEST, line); }
+
+bool& Extended_Logging_Flag() { return g_ExtendedLogging; }
 
 }  // namespace qv

@@ -42,4 +42,22 @@ void Write_Log_Worldmap(const CXString& line);
 void Write_Log_Sprite(const CXString& line);
 void Write_Log_Test(const CXString& line);
 
+// The extended-logging flag: while it is on, the exe-error, world-map, sprite and test logs
+// receive lines. The engine root shows it as its member m_ExtendedLogging.
+bool& Extended_Logging_Flag();
+inline bool Is_Extended_Logging_On() { return Extended_Logging_Flag(); }
+
+// Switches extended logging on for its lifetime and then restores what was set before, for a
+// writer that wants one report in the test log.
+class CXExtendedLoggingScope {
+public:
+    CXExtendedLoggingScope() : m_Saved(Extended_Logging_Flag()) { Extended_Logging_Flag() = true; }
+    ~CXExtendedLoggingScope() { Extended_Logging_Flag() = m_Saved; }
+    CXExtendedLoggingScope(const CXExtendedLoggingScope&) = delete;
+    CXExtendedLoggingScope& operator=(const CXExtendedLoggingScope&) = delete;
+
+private:
+    bool m_Saved;
+};
+
 }  // namespace qv

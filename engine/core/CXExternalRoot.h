@@ -32,6 +32,9 @@ public:
     bool Shutdown();
     // Whether the engine root is constructed and ready.
     bool Validate() const;
+    // Hands the game systems the siblings they call, in the order the application initialises
+    // them. The engine root's set-up calls it before the application's Initialize.
+    void Connect_Game_Systems();
 
     // Constructed in this order, destroyed in the reverse.
     CXExtRootSubsys_Core Core;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/QVLogFormat.h"
 #include "stage/files.h"
 
 namespace qv {
@@ -37,6 +38,62 @@ bool CXFile::Append(const CXString& bytes, bool binary) const {
 bool CXFileText::Create_File(const CXString& name) { return Create(name, C_Kind_Text, false); }
 
 bool CXFileText::Write(const CXString& text) const { return Append(text, false); }
+
+CXFileLog::~CXFileLog() { Close(); }
+
+bool CXFileLog::Create_File(const CXString& name) {
+    Close();
+    m_Failed = false;
+    m_FailureReported = false;
+    return Create(name, C_Kind_Text, false) && Open_For_Append();
+}
+
+void CXFileLog::Close() const {
+    if (m_pStream == nullptr) return;
+    std::fclose(m_pStream);
+    m_pStream = nullptr;
+}
+
+bool CXFileLog::Open_For_Append() const {
+    if (!Is_Created()) return false;
+    m_pStream = std::fopen(Get_Path().Get_Std_String().c_str(), "ab");
+    // Unbuffered: each write reaches the system at once, nothing waits in the process.
+    if (m_pStream != nullptr) std::setvbuf(m_pStream, nullptr, _IONBF, 0);
+    return m_pStream != nullptr;
+}
+
+bool CXFileLog::Write_Part(const std::string& text, std::size_t& done) const {
+    if (m_pStream == nullptr && !Open_For_Append()) return false;
+    done += std::fwrite(text.data() + done, 1, text.size() - done, m_pStream);
+    return done == text.size();
+}
+
+bool CXFileLog::Write(const CXString& text) const {
+    const std::string& bytes = text.Get_Std_String();
+    std::size_t done = 0;
+    if (Is_Created() && Write_Part(bytes, done)) return true;
+    // The stream may be broken for good (file moved, disk full once): start afresh with the rest.
+    Close();
+    if (Is_Created() && Write_Part(bytes, done)) return true;
+    m_Failed = true;
+    return false;
+}
+
+bool CXFileLog::Take_Failure_Report() const {
+    if (!m_Failed || m_FailureReported) return false;
+    m_FailureReported = true;
+    return true;
+}
+
+void CXFileLog::Write_Or_Report(const CXString& text, const CXFileLog& errorLog, const CXFileLog& fallback,
+                                const char* pOwner) const {
+    if (!Write(text)) Report_Failure(errorLog, fallback, pOwner);
+}
+
+void CXFileLog::Report_Failure(const CXFileLog& errorLog, const CXFileLog& fallback, const char* pOwner) const {
+    if (!Take_Failure_Report()) return;
+    (&errorLog == this ? fallback : errorLog).Write(Get_Log_Write_Failure_Line(pOwner, Get_Name()));
+}
 
 bool CXFileBinary::Create_File(const CXString& name) { return Create(name, C_Kind_Binary, true); }
 

@@ -38,7 +38,7 @@ bool CXFileKeyValueHandler::Set_Value_By_Key(const CXString& key, const CXString
 }
 
 CXString CXFileKeyValueHandler::Get_Value_By_Key(const CXString& key) const {
-    // The literal, not FKV_NOT_EXIST: this may run before that global is built.
+    // The text itself, not FKV_NOT_EXIST: this may run before that global is built.
     if (!Is_Ready_To_Use()) return CXString(C_Not_Exist_Text);
     const std::string value = stage::settings().get(key.Get_Std_String(), C_Not_Exist_Text);
     if (value.empty()) return CXString(C_Not_Exist_Text);

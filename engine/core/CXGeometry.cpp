@@ -1,6 +1,7 @@
 #include "engine/core/CXGeometry.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace qv {
 
@@ -9,6 +10,10 @@ namespace {
 bool Nearly_Equal(float a, float b) { return std::fabs(a - b) < C_Float_Epsilon; }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const CXRowCol& tile) {
+    return out << "(" << tile.row << ", " << tile.col << ")";
+}
 
 bool CXPoint::Equals(const CXPoint& other) const {
     return Nearly_Equal(x, other.x) && Nearly_Equal(y, other.y);

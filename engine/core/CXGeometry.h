@@ -2,6 +2,7 @@
 // Plain value types of positions and grids, in design pixels with the origin
 // at the bottom left and y growing upwards.
 #include <array>
+#include <iosfwd>
 
 #include "stage/geometry.h"
 
@@ -72,6 +73,9 @@ struct CXRowCol {
     constexpr CXRowCol(int r, int c) : row(r), col(c) {}
     friend constexpr bool operator==(const CXRowCol&, const CXRowCol&) = default;
 };
+
+// "(row, col)", for messages and test output.
+std::ostream& operator<<(std::ostream& out, const CXRowCol& tile);
 
 struct CXRowsCols {
     int rows = 0;

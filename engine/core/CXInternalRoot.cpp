@@ -1,7 +1,8 @@
 #include "engine/core/CXInternalRoot.h"
 
 #include "engine/core/CXApplication.h"
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/CXExternalRoot.h"
+#include "engine/core/QVLogFormat.h"
 #include "game/CXGameRoot.h"
 #include "platform/AppGUILayer.h"
 #include "platform/AppGameLayer.h"
@@ -106,6 +107,7 @@ bool CXInternalRoot::Setup() {
     m_Ready = true;
     Write_Log("Success - Setup InternalRoot\n\n");
     Setup_GameRoot();
+    root.Connect_Game_Systems();
     if (pZorvekAppGlobal != nullptr) pZorvekAppGlobal->Initialize();
     return true;
 }
@@ -123,22 +125,22 @@ void CXInternalRoot::Create_Logs() {
 void CXInternalRoot::Write_Banners() const {
     const CXString start = Get_Log_Start_Banner();
     const CXString error = Get_Log_Error_Banner();
-    m_LogMain.Write(start);
-    m_LogWorldmap.Write(start);
-    m_LogSprite.Write(start);
-    m_LogTest.Write(start);
+    for (const CXFileLog* pLog : {&m_LogMain, &m_LogWorldmap, &m_LogSprite, &m_LogTest}) pLog->Write(start);
     m_LogMainError.Write(error);
     m_LogExeError.Write(error);
+    // Only now: a failure note must not come before the banner of the log it goes to.
+    for (const CXFileLog* pLog : {&m_LogMain, &m_LogMainError, &m_LogExeError, &m_LogWorldmap, &m_LogSprite, &m_LogTest})
+        pLog->Report_Failure(m_LogMainError, m_LogMain, "CXInternalRoot");
 }
 
 void CXInternalRoot::Write_Footers() const {
     const CXString footer = Get_Log_End_Footer();
-    m_LogMain.Write(footer);
-    m_LogWorldmap.Write(footer);
-    m_LogSprite.Write(footer);
-    m_LogTest.Write(footer);
-    m_LogMainError.Write(footer);
-    m_LogExeError.Write(footer);
+    Write_To(m_LogMain, footer);
+    Write_To(m_LogWorldmap, footer);
+    Write_To(m_LogSprite, footer);
+    Write_To(m_LogTest, footer);
+    Write_To(m_LogMainError, footer);
+    Write_To(m_LogExeError, footer);
 }
 
 bool CXInternalRoot::Setup_Handlers() {
@@ -202,31 +204,35 @@ bool CXInternalRoot::Update(float dt) {
     return true;
 }
 
+void CXInternalRoot::Write_To(const CXFileLog& log, const CXString& line) const {
+    log.Write_Or_Report(line, m_LogMainError, m_LogMain, "CXInternalRoot");
+}
+
 void CXInternalRoot::Write_Log(const CXString& line) const {
-    m_LogMain.Write(line);
-    if (Is_Error_Log_Line(line)) m_LogMainError.Write(line);
+    Write_To(m_LogMain, line);
+    if (Is_Error_Log_Line(line)) Write_To(m_LogMainError, line);
 }
 
 void CXInternalRoot::Write_Log_Exe_Error(const CXString& line) const {
-    if (m_ExtendedLogging) m_LogExeError.Write(line);
+    if (m_ExtendedLogging) Write_To(m_LogExeError, line);
 }
 
 void CXInternalRoot::Write_Log_Worldmap(const CXString& line) const {
-    if (m_ExtendedLogging) m_LogWorldmap.Write(line);
+    if (m_ExtendedLogging) Write_To(m_LogWorldmap, line);
 }
 
 void CXInternalRoot::Write_Log_Sprite(const CXString& line) const {
-    if (m_ExtendedLogging) m_LogSprite.Write(line);
+    if (m_ExtendedLogging) Write_To(m_LogSprite, line);
 }
 
 void CXInternalRoot::Write_Log_Test(const CXString& line) const {
-    if (m_ExtendedLogging) m_LogTest.Write(line);
+    if (m_ExtendedLogging) Write_To(m_LogTest, line);
 }
 
 void CXInternalRoot::Write_Engine_Log(E_ENGINE_LOG log, const CXString& line) {
     switch (log) {
         case E_ENGINE_LOG::MAIN: Write_Log(line); break;
-        case E_ENGINE_LOG::MAIN_ERROR: m_LogMainError.Write(line); break;
+        case E_ENGINE_LOG::MAIN_ERROR: Write_To(m_LogMainError, line); break;
         case E_ENGINE_LOG::EXE_ERROR: Write_Log_Exe_Error(line); break;
         case E_ENGINE_LOG::WORLDMAP: Write_Log_Worldmap(line); break;
         case E_ENGINE_LOG::SPRITE: Write_Log_Sprite(line); break;

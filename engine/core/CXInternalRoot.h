@@ -17,6 +17,7 @@
 #include "engine/gui/GXGUIHandler.h"
 #include "engine/media/CXFontHandler.h"
 #include "engine/media/CXGUIWindowOverlayHandler.h"
+#include "engine/media/CXMediaLayer.h"
 #include "engine/media/CXParticleSystemHandler.h"
 #include "engine/media/CXSoundHandler.h"
 #include "engine/media/CXSpriteHandler.h"
@@ -29,11 +30,6 @@ class Node;
 }
 
 namespace qv {
-
-enum E_LAYER_INDEX : int {
-    E_LAYER_INDEX_GAME = 0,  // the map layer and everything drawn on the map
-    E_LAYER_INDEX_GUI = 1,
-};
 
 class CXInternalRoot : public CXEngineLogSink {
 public:
@@ -110,6 +106,8 @@ private:
     void Create_Logs();
     void Write_Banners() const;
     void Write_Footers() const;
+    // A log that fails is named once on the main error log (the main log when that one fails).
+    void Write_To(const CXFileLog& log, const CXString& line) const;
     // True when all fourteen are set up; otherwise those set up are released again.
     bool Setup_Handlers();
     void Release_Handlers();
@@ -135,17 +133,18 @@ private:
     bool m_Constructed = true;
     bool m_Ready = false;
 
-    CXFileText m_LogMain;
-    CXFileText m_LogMainError;
-    CXFileText m_LogExeError;
-    CXFileText m_LogWorldmap;
-    CXFileText m_LogSprite;
-    CXFileText m_LogTest;
+    CXFileLog m_LogMain;
+    CXFileLog m_LogMainError;
+    CXFileLog m_LogExeError;
+    CXFileLog m_LogWorldmap;
+    CXFileLog m_LogSprite;
+    CXFileLog m_LogTest;
 
 public:
     // Off at load and after set-up. A writer that wants one report in the
-    // test log saves it, switches it on, writes and restores it.
-    bool m_ExtendedLogging = false;
+    // test log switches it on with a CXExtendedLoggingScope (CXEngineLog.h),
+    // the flag this member names.
+    bool& m_ExtendedLogging = Extended_Logging_Flag();
     // Shown by the application's frame update while extended logging is on.
     std::array<CXString, C_Debug_Text_Count> m_DebugText;
 };

@@ -185,6 +185,8 @@ const wchar_t* CXString::GetWideStringPointer() const {
 CXStringArray CXString::GetAsStringArray(char separator) const {
     CXStringArray parts;
     if (m_Text.empty()) return parts;
+    // Sized once: readers split hundreds of records a load.
+    parts.reserve(static_cast<std::size_t>(std::count(m_Text.begin(), m_Text.end(), separator)) + 1);
     std::size_t start = 0;
     for (;;) {
         const std::size_t found = m_Text.find(separator, start);

@@ -10,7 +10,7 @@ class CXStringArray;
 class CXString {
 public:
     CXString() = default;
-    CXString(const char* text);  // NOLINT: implicit on purpose, texts are passed as literals
+    CXString(const char* text);  // NOLINT: implicit on purpose, texts are passed in quotes
     CXString(const std::string& text);  // NOLINT
     explicit CXString(int value);
     explicit CXString(long value);

@@ -18,6 +18,15 @@ struct RendererFree {
 
 }  // namespace
 
+SoftwareTarget::SoftwareTarget(int width, int height)
+    : m_surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+      m_renderer(m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr) {}
+
+SoftwareTarget::~SoftwareTarget() {
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+}
+
 SurfacePtr render_offscreen(const Node& root) {
     const Size design = driver().design_resolution();
     const int w = static_cast<int>(std::lround(design.width));
@@ -34,7 +43,7 @@ SurfacePtr render_offscreen(const Node& root) {
             return nullptr;
         }
         // The canvas goes before its renderer.
-        CanvasRenderer canvas(renderer.get(), false);
+        CanvasRenderer canvas(renderer.get(), false, surface.get());
         canvas.render_tree(root);
         SDL_RenderFlush(renderer.get());
     }

@@ -19,6 +19,23 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
+// An RGBA32 surface with a software renderer drawing into it (frames drawn
+// offscreen by benchmarks and tests). Either may be null when SDL fails.
+class SoftwareTarget {
+public:
+    SoftwareTarget(int width, int height);
+    ~SoftwareTarget();
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+
+    SDL_Surface* surface() const { return m_surface; }
+    SDL_Renderer* renderer() const { return m_renderer; }
+
+private:
+    SDL_Surface* m_surface;
+    SDL_Renderer* m_renderer;
+};
+
 // The tree as the window would show it, in an RGBA32 surface; null and a log
 // line when SDL cannot make one.
 SurfacePtr render_offscreen(const Node& root);

@@ -1,6 +1,7 @@
 #include "stage/sdl/sdl_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "stage/frame_driver.h"
@@ -10,7 +11,8 @@
 
 namespace stage::sdl {
 
-Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {
+Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* software_target)
+    : m_renderer(renderer), m_span(software_target) {
     if (!m_renderer) return;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
@@ -27,6 +29,7 @@ void Canvas::clear(Color4 background) {
     if (!m_renderer) return;
     SDL_SetRenderDrawColor(m_renderer, background.r, background.g, background.b, background.a);
     SDL_RenderClear(m_renderer);
+    m_sdl_queued = true;
 }
 
 SDL_Texture* Canvas::texture_for(const Texture& texture) {
@@ -78,43 +81,103 @@ const int* Canvas::quad_friendly(const int* indices, std::size_t count) {
     return q;
 }
 
+bool Canvas::submit(const DrawBatch& batch, const std::vector<Vertex>& vertices, const int* indices,
+                    std::size_t count, Size design) {
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+        texture = texture_for(*batch.texture);
+        if (!texture) return false;
+    }
+    m_scratch.resize(batch.vertex_count);
+    for (std::size_t i = 0; i < batch.vertex_count; ++i) {
+        const Vertex& v = vertices[batch.first_vertex + i];
+        m_scratch[i] = {{v.position.x, design.height - v.position.y},
+                        {v.color.r, v.color.g, v.color.b, v.color.a},
+                        {v.uv.x, v.uv.y}};
+    }
+    ++m_last_calls;
+    m_sdl_queued = true;
+    if (SDL_RenderGeometry(m_renderer, texture, m_scratch.data(), static_cast<int>(batch.vertex_count),
+                           quad_friendly(indices, count), static_cast<int>(count)) != 0) {
+        if (!m_geometry_failed) log_error(std::string("renderer: drawing failed: ") + SDL_GetError());
+        m_geometry_failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool Canvas::direct_allowed(Size design) const {
+    if (!m_software || !m_span.usable()) return false;
+    const SDL_Surface* target = m_span.target();
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    return sx == 1.0f && sy == 1.0f && target->w == static_cast<int>(std::lround(design.width)) &&
+           target->h == static_cast<int>(std::lround(design.height));
+}
+
+// Quads (textured batches) or triangles (untextured ones) in order; runs of
+// anything else go to SDL between them.
+bool Canvas::fill_batch(const DrawBatch& batch, const DrawList& list, Size design) {
+    const Vertex* v = list.vertices().data() + batch.first_vertex;
+    const int* q = list.indices().data() + batch.first_index;
+    bool ok = true;
+    m_slow.clear();
+    const auto flush_slow = [&] {
+        if (m_slow.empty()) return;
+        ok = submit(batch, list.vertices(), m_slow.data(), m_slow.size(), design) && ok;
+        m_slow.clear();
+    };
+    const auto direct = [&] {
+        flush_slow();
+        if (m_sdl_queued) {
+            SDL_RenderFlush(m_renderer);
+            m_sdl_queued = false;
+        }
+    };
+    const std::size_t group = batch.texture ? 6 : 3;
+    std::size_t i = 0;
+    for (; i + group <= batch.index_count; i += group) {
+        if (batch.texture) {
+            if (q[i] == q[i + 3] && q[i + 2] == q[i + 4]) {
+                direct();
+                if (m_span.fill_quad(*batch.texture, v[q[i]], v[q[i + 1]], v[q[i + 2]], v[q[i + 5]], design.height)) {
+                    ++m_last_filled;
+                    continue;
+                }
+            }
+        } else {
+            direct();
+            if (m_span.fill_triangle(v[q[i]], v[q[i + 1]], v[q[i + 2]], design.height)) continue;
+        }
+        m_slow.insert(m_slow.end(), q + i, q + i + group);
+    }
+    m_slow.insert(m_slow.end(), q + i, q + batch.index_count);
+    flush_slow();
+    return ok;
+}
+
 bool Canvas::draw(const DrawList& list, Size design) {
     m_last_calls = 0;
+    m_last_filled = 0;
     if (!m_renderer) return false;
     ++m_draws;
     bool ok = true;
+    const bool direct = direct_allowed(design);
     const std::vector<Vertex>& vertices = list.vertices();
     const std::vector<int>& indices = list.indices();
     for (const DrawBatch& batch : list.batches()) {
-        SDL_Texture* texture = nullptr;
-        if (batch.texture) {
-            texture = texture_for(*batch.texture);
-            if (!texture) {
-                ok = false;
-                continue;
-            }
+        if (direct) {
+            ok = fill_batch(batch, list, design) && ok;
+            continue;
         }
-        m_scratch.resize(batch.vertex_count);
-        for (std::size_t i = 0; i < batch.vertex_count; ++i) {
-            const Vertex& v = vertices[batch.first_vertex + i];
-            m_scratch[i] = {{v.position.x, design.height - v.position.y},
-                            {v.color.r, v.color.g, v.color.b, v.color.a},
-                            {v.uv.x, v.uv.y}};
-        }
-        ++m_last_calls;
-        if (SDL_RenderGeometry(m_renderer, texture, m_scratch.data(), static_cast<int>(batch.vertex_count),
-                               quad_friendly(indices.data() + batch.first_index, batch.index_count),
-                               static_cast<int>(batch.index_count)) != 0) {
-            ok = false;
-            if (!m_geometry_failed) log_error(std::string("renderer: drawing failed: ") + SDL_GetError());
-            m_geometry_failed = true;
-        }
+        ok = submit(batch, vertices, indices.data() + batch.first_index, batch.index_count, design) && ok;
     }
     if (m_draws % 60 == 0) evict_unused();
     return ok;
 }
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, bool present) : m_canvas(renderer), m_present(present) {}
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* software_target)
+    : m_canvas(renderer, software_target), m_present(present) {}
 
 void CanvasRenderer::render_frame(const Scene& scene) { render_tree(scene); }
 

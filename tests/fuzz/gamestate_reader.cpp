@@ -3,80 +3,30 @@
 // again and writes itself unchanged.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "ai/CXaiSUB_Diplomacy.h"
-#include "game/CXAppDefineProvider.h"
-#include "game/CXGameAppHooks.h"
 #include "game/CXGameHandler.h"
-#include "game/CXGameObjectTypeHandler.h"
-#include "game/CXGameRoot.h"
-#include "stage/files.h"
-#include "worldmap/CXWorldmapHexa2D.h"
-#include "worldmap/CXwmGridLimits.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 
-constexpr qv::CXID kMapNode = 1;
 constexpr const char* kMapName = "worldmap_c1_s1.mpx";
 
-class FuzzHooks : public qv::CXGameAppHooks {
-public:
-    explicit FuzzHooks(qv::CXWorldmapNode& map) : m_pMap(&map) {}
-    qv::POID Get_Human_Player_ID() const override { return 0; }
-    qv::CXWorldmapNode* Get_Worldmap_Node(qv::CXID id) const override { return id == kMapNode ? m_pMap : nullptr; }
-    std::int32_t Get_Elapsed_Milliseconds() const override { return 0; }
-
-private:
-    qv::CXWorldmapNode* m_pMap;
-};
-
 // The shipped map size with some water, so that both placement answers occur.
+qv::CXwmTile Some_Water(const qv::CXRowCol& at) {
+    qv::CXwmTile tile;
+    tile.m_Data.Set_Land((at.row * 7 + at.col * 3) % 11 != 0);
+    return tile;
+}
+
+// The game logs drop their lines, so a long run writes nothing.
 struct FuzzWorld {
-    FuzzWorld() : hooks(map) {
-        Quiet_Game_Logs();
-        qv::rootGame.Setup();
-        map.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
-        map.Allocate_Memory(qv::CXRowsCols(qv::C_TileTable_Rows, qv::C_TileTable_Cols));
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) {
-                qv::CXwmTile tile;
-                tile.m_Data.Set_Land((r * 7 + c * 3) % 11 != 0);
-                map.Set_Tile(r, c, tile);
-            }
-        }
-        provider.Initialize();
-        types.Initialize();
-        provider.Build_UnitTypes(types);
-        provider.Build_BuildingTypes(types);
-        ai.Initialize();
-        qv::Connect_aiSUB_Diplomacy(&ai);
-        game.Set_AppHooks(&hooks);
-        game.Set_GameObjectTypeHandler(&types);
-        game.Initialize(kMapNode);
+    FuzzWorld() : world({.logsDropLines = true, .tileAt = Some_Water, .human = 0, .diplomacyModule = true}) {
         for (int i = 0; i < 8; ++i) carryOverTiles.push_back(qv::CXRowCol(1 + i, 2));
     }
 
-    // Folders where the log files would go: the logs cannot be created and drop their lines,
-    // so a long run writes nothing.
-    static void Quiet_Game_Logs() {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("ironvaunt_fuzz_gamestate_" + std::to_string(::getpid()));
-        for (const char* pName : {qv::CXGameRoot::C_GameLog_Name, qv::CXGameRoot::C_GameEventLog_Name,
-                                  qv::CXGameRoot::C_GameErrorLog_Name}) {
-            std::filesystem::create_directories(folder / pName);
-        }
-        stage::files().set_writable_path(folder.string() + "/");
-    }
-
-    qv::CXWorldmapHexa2D map;
-    FuzzHooks hooks;
-    qv::CXAppDefineProvider provider;
-    qv::CXGameObjectTypeHandler types;
-    qv::CXaiSUB_Diplomacy ai;
-    qv::CXGameHandler game;
+    qv_test::HeadlessGame world;
+    qv::CXGameHandler& game = world.game;
     qv::CXTileList carryOverTiles;
 };
 

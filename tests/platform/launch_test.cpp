@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/CXInternalRoot.h"
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 #include "game/CXGameRoot.h"
 #include "platform/AppGUILayer.h"
 #include "platform/AppLaunch.h"

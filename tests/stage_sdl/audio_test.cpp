@@ -19,7 +19,7 @@ protected:
         StageTest::SetUp();
         use_dummy_drivers();
         const std::string resources = std::string(QV_BUILD_DIR) + "/Resources/";
-        ASSERT_TRUE(std::filesystem::exists(resources + "Sound/theme.mp3")) << "build the resources target first";
+        ASSERT_TRUE(std::filesystem::exists(resources + "Sound/mfx_intro_MP3.mp3")) << "build the resources target first";
         stage::files().set_resource_root(resources);
         stage::files().set_search_paths({"Sound"});
         audio = MixerAudio::open();
@@ -33,10 +33,10 @@ protected:
 };
 
 TEST_F(Mixer, MusicPlaysPausesResumesAndStopsKeepingItsData) {
-    EXPECT_TRUE(audio->preload_music("theme.mp3"));
-    EXPECT_TRUE(audio->preload_music("theme.mp3"));
+    EXPECT_TRUE(audio->preload_music("mfx_intro_MP3.mp3"));
+    EXPECT_TRUE(audio->preload_music("mfx_intro_MP3.mp3"));
     EXPECT_EQ(audio->music_loaded(), 1u);
-    EXPECT_TRUE(audio->play_music("theme.mp3", true));
+    EXPECT_TRUE(audio->play_music("mfx_intro_MP3.mp3", true));
     EXPECT_TRUE(audio->is_music_playing());
     audio->pause_music();
     EXPECT_FALSE(audio->is_music_playing());
@@ -45,7 +45,7 @@ TEST_F(Mixer, MusicPlaysPausesResumesAndStopsKeepingItsData) {
     audio->stop_music();
     EXPECT_FALSE(audio->is_music_playing());
     EXPECT_EQ(audio->music_loaded(), 1u) << "stop keeps the data";
-    EXPECT_TRUE(audio->play_music("theme.mp3", false));
+    EXPECT_TRUE(audio->play_music("mfx_intro_MP3.mp3", false));
     EXPECT_TRUE(audio->is_music_playing());
     EXPECT_EQ(audio->music_loaded(), 1u);
     audio->end();
@@ -54,16 +54,16 @@ TEST_F(Mixer, MusicPlaysPausesResumesAndStopsKeepingItsData) {
 }
 
 TEST_F(Mixer, EffectsPlayWithPitchPanAndGain) {
-    EXPECT_TRUE(audio->preload_effect("tap.mp3"));
-    const unsigned first = audio->play_effect("tap.mp3");
+    EXPECT_TRUE(audio->preload_effect("sfx_button_down_01.mp3"));
+    const unsigned first = audio->play_effect("sfx_button_down_01.mp3");
     EXPECT_GT(first, 0u);
-    const unsigned pitched = audio->play_effect("tap.mp3", 1.5f, -0.5f, 0.5f);
+    const unsigned pitched = audio->play_effect("sfx_button_down_01.mp3", 1.5f, -0.5f, 0.5f);
     EXPECT_GT(pitched, first);
-    EXPECT_GT(audio->play_effect("tap.mp3", 1.5f, 1.0f, 1.0f), pitched);
+    EXPECT_GT(audio->play_effect("sfx_button_down_01.mp3", 1.5f, 1.0f, 1.0f), pitched);
     EXPECT_EQ(audio->pitched_copies(), 1u) << "one resampled copy per pitch";
-    EXPECT_GT(audio->play_effect("tap.mp3", 0.5f, 0.0f, 0.0f), 0u);
+    EXPECT_GT(audio->play_effect("sfx_button_down_01.mp3", 0.5f, 0.0f, 0.0f), 0u);
     EXPECT_EQ(audio->pitched_copies(), 2u);
-    EXPECT_GT(audio->play_effect("theme.mp3", 1.0f, 0.0f, 0.2f), 0u) << "music files play as effects too";
+    EXPECT_GT(audio->play_effect("mfx_intro_MP3.mp3", 1.0f, 0.0f, 0.2f), 0u) << "music files play as effects too";
     EXPECT_EQ(audio->effects_loaded(), 2u);
     audio->stop_all_effects();
     audio->end();

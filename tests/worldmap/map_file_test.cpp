@@ -296,3 +296,29 @@ TEST_F(MapFileTest, FailedWriteIsReportedAndAnOldFileIsReplacedWhole) {
     }
     EXPECT_EQ(entries, 2) << "no temporary file is left behind";
 }
+
+TEST_F(MapFileTest, TerrainTableFollowsEveryChangeOfTheGrid) {
+    const auto expect_in_step = [&](const char* when) {
+        const std::uint8_t* pTable = map->Get_Terrain_Flags_Table();
+        ASSERT_NE(pTable, nullptr) << when;
+        for (int r = 0; r < map->Get_Numof_Rows(); ++r) {
+            for (int c = 0; c < map->Get_Numof_Cols(); ++c) {
+                ASSERT_EQ(pTable[r * map->Get_Numof_Cols() + c], map->Get_Tile(r, c).m_Data.m_Flags)
+                    << when << " at (" << r << ", " << c << ")";
+            }
+        }
+    };
+    ASSERT_TRUE(Load("bytes_3x4.mpx"));
+    expect_in_step("loaded");
+    CXwmTile forest;
+    forest.m_Data.Set_Land(true);
+    forest.m_Data.Set_Forrest(true);
+    ASSERT_TRUE(map->Set_Tile(2, 3, forest));
+    expect_in_step("one tile set");
+    ASSERT_TRUE(Load("bytes_3x4.mpx", true, E_WOED_DIRECTION::LEFT, 2));
+    expect_in_step("loaded wider, shifted");
+    ASSERT_TRUE(map->Allocate_Memory(qv::CXRowsCols(5, 6)));
+    expect_in_step("allocated");
+    ASSERT_TRUE(map->Deallocate_Memory());
+    EXPECT_EQ(map->Get_Terrain_Flags_Table(), nullptr);
+}

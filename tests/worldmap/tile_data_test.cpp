@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "worldmap/CXTileArea.h"
-#include "worldmap/CXwmDirection.h"
-#include "worldmap/CXwmGridLimits.h"
 #include "worldmap/CXwmTile.h"
+#include "worldmap/QVGridLimits.h"
+#include "worldmap/QVHexDirections.h"
 #include "tests/worldmap/worldmap_test_support.h"
 
 using qv::CXRowCol;

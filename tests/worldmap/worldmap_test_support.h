@@ -4,17 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "engine/core/CXGeometry.h"
 #include "worldmap/CXWorldmapHexa2D.h"
-
-namespace qv {
-inline std::ostream& operator<<(std::ostream& out, const CXRowCol& tile) {
-    return out << "(" << tile.row << ", " << tile.col << ")";
-}
-}  // namespace qv
 
 namespace wm_test {
 

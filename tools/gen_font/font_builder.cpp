@@ -1,192 +1,196 @@
 #include "font_builder.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <sstream>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
-#include "stroke_font.h"
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
 
 namespace gen_font {
 namespace {
 
-constexpr int kCellGap = 1;        // empty pixels between cells, so filtering never bleeds
-constexpr int kMaxPageHeight = 4096;
-constexpr float kLeftBearingUnits = 0.75f;
+constexpr int kFirstCode = 32;
+constexpr int kLastCode = 126;
+constexpr int kCellGap = 1;
+constexpr int kMaxPageHeight = 1024;
+constexpr std::uint8_t kInk[3] = {28, 24, 20};
 
-struct Placement {
-    float scale = 1.0f;       // pixels per grid unit
-    float half_stroke = 0.5f; // pixels
-    float outline = 0.0f;     // pixels
+struct LibraryCloser {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceCloser {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
+using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
+
+// One rendered glyph: coverage of the fill and of the ring, both w x h.
+struct Raster {
+    int code = 0;
+    int width = 0, height = 0;
+    int left = 0, top = 0, advance = 0;  // top: rows above the baseline
+    std::vector<float> fill, ring;
 };
 
-float distance_to_segment(float px, float py, const Segment& s) {
-    const float dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-    const float length2 = dx * dx + dy * dy;
-    float t = length2 > 0.0f ? ((px - s.a.x) * dx + (py - s.a.y) * dy) / length2 : 0.0f;
-    t = std::clamp(t, 0.0f, 1.0f);
-    return std::hypot(px - (s.a.x + t * dx), py - (s.a.y + t * dy));
-}
+int Ascent(FT_Face face) { return static_cast<int>(face->size->metrics.ascender >> 6); }
+int Descent(FT_Face face) { return static_cast<int>(-(face->size->metrics.descender >> 6)); }
 
-// Grid units to glyph pixels: x from the pen, y down from the line's top.
-std::vector<Segment> to_pixels(const std::vector<Segment>& units, float scale) {
-    std::vector<Segment> out;
-    out.reserve(units.size());
-    for (const Segment& s : units) {
-        out.push_back({{(s.a.x + kLeftBearingUnits) * scale, (kBaselineFromTop - s.a.y) * scale},
-                       {(s.b.x + kLeftBearingUnits) * scale, (kBaselineFromTop - s.b.y) * scale}});
+// The largest pixel size whose ascent, descent and ring fit the line height.
+int Fit_Pixel_Size(FT_Face face, int lineHeight, int outline) {
+    for (int size = lineHeight; size > 4; --size) {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) continue;
+        if (Ascent(face) + Descent(face) + 2 * outline <= lineHeight) return size;
     }
-    return out;
+    return 0;
 }
 
-// Pixel bounds (left, top, right, bottom) of the strokes with their reach.
-void bounds(const std::vector<Segment>& segments, float reach, int box[4]) {
-    float min_x = 1e9f, min_y = 1e9f, max_x = -1e9f, max_y = -1e9f;
-    for (const Segment& s : segments) {
-        for (const Point& p : {s.a, s.b}) {
-            min_x = std::min(min_x, p.x), min_y = std::min(min_y, p.y);
-            max_x = std::max(max_x, p.x), max_y = std::max(max_y, p.y);
-        }
-    }
-    box[0] = static_cast<int>(std::floor(min_x - reach));
-    box[1] = static_cast<int>(std::floor(min_y - reach));
-    box[2] = static_cast<int>(std::ceil(max_x + reach));
-    box[3] = static_cast<int>(std::ceil(max_y + reach));
-}
-
-struct Coverage {
-    float stroke = 0.0f;  // share of samples inside the stroke
-    float ring = 0.0f;    // share inside the stroke or its outline
-};
-
-Coverage sample_pixel(const std::vector<Segment>& segments, float x, float y, const Placement& p, int samples) {
-    Coverage c;
-    const float step = 1.0f / static_cast<float>(samples);
-    for (int sy = 0; sy < samples; ++sy) {
-        for (int sx = 0; sx < samples; ++sx) {
-            const float px = x + (static_cast<float>(sx) + 0.5f) * step;
-            const float py = y + (static_cast<float>(sy) + 0.5f) * step;
-            float nearest = 1e9f;
-            for (const Segment& s : segments) nearest = std::min(nearest, distance_to_segment(px, py, s));
-            if (nearest <= p.half_stroke) c.stroke += 1.0f;
-            if (nearest <= p.half_stroke + p.outline) c.ring += 1.0f;
-        }
-    }
-    const float total = static_cast<float>(samples * samples);
-    c.stroke /= total;
-    c.ring /= total;
-    return c;
-}
-
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-// White strokes over a black outline; alpha carries the shape so labels tint.
-void paint_cell(const std::vector<Segment>& segments, const int box[4], const GlyphCell& cell, const Placement& p,
-                int samples, BuiltFont& font) {
-    for (int y = 0; y < cell.height; ++y) {
-        for (int x = 0; x < cell.width; ++x) {
-            const Coverage c = sample_pixel(segments, static_cast<float>(box[0] + x), static_cast<float>(box[1] + y), p,
-                                            samples);
-            const float alpha = p.outline > 0.0f ? c.ring : c.stroke;
-            const float white = alpha > 0.0f ? c.stroke / alpha : 0.0f;
-            std::uint8_t* px = &font.rgba[(static_cast<std::size_t>(cell.y + y) * static_cast<std::size_t>(font.page_width) +
-                                           static_cast<std::size_t>(cell.x + x)) * 4u];
-            px[0] = px[1] = px[2] = to_byte(white);
-            px[3] = to_byte(alpha);
+// The ring: the fill dilated by a disc of the outline's radius.
+void Make_Ring(Raster& r, int outline) {
+    r.ring.assign(r.fill.size(), 0.0f);
+    const float radius = static_cast<float>(outline) + 0.5f;
+    for (int y = 0; y < r.height; ++y) {
+        for (int x = 0; x < r.width; ++x) {
+            float best = 0.0f;
+            for (int dy = -outline; dy <= outline; ++dy) {
+                for (int dx = -outline; dx <= outline; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (sx < 0 || sy < 0 || sx >= r.width || sy >= r.height) continue;
+                    const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                    const float weight = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+                    best = std::max(best, weight * r.fill[static_cast<std::size_t>(sy * r.width + sx)]);
+                }
+            }
+            // Solid wherever a stroke is near, so the ring stays dark after smoothing.
+            r.ring[static_cast<std::size_t>(y * r.width + x)] = std::min(1.0f, 2.0f * best);
         }
     }
 }
 
-bool valid(const FontOptions& o, std::string& error) {
-    if (o.size < 6 || o.size > 256) error = "size must be 6..256";
-    else if (o.page_width < 64 || o.page_width > 4096) error = "page width must be 64..4096";
-    else if (!(o.outline >= 0.0f && o.outline <= 8.0f)) error = "outline must be 0..8";
-    else if (o.supersampling < 1 || o.supersampling > 8) error = "supersampling must be 1..8";
-    return error.empty();
+// Strokes thickened by a fraction of a pixel so that small sizes keep a white
+// core inside their ring.
+bool Render(FT_Face face, int code, int outline, int pixelSize, Raster& r) {
+    if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_TARGET_NORMAL) != 0) return false;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Pos embolden = pixelSize < 16 ? 40 : 24;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Embolden(&slot->outline, embolden);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    r.code = code;
+    r.advance = static_cast<int>((slot->advance.x + embolden) >> 6);
+    const int pad = outline;
+    r.width = static_cast<int>(bitmap.width) + 2 * pad;
+    r.height = static_cast<int>(bitmap.rows) + 2 * pad;
+    r.left = slot->bitmap_left - pad;
+    r.top = slot->bitmap_top + pad;
+    r.fill.assign(static_cast<std::size_t>(r.width * r.height), 0.0f);
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        for (unsigned x = 0; x < bitmap.width; ++x) {
+            const std::uint8_t v = bitmap.buffer[y * static_cast<unsigned>(bitmap.pitch) + x];
+            r.fill[static_cast<std::size_t>((static_cast<int>(y) + pad) * r.width + static_cast<int>(x) + pad)] =
+                static_cast<float>(v) / 255.0f;
+        }
+    }
+    Make_Ring(r, outline);
+    return true;
 }
 
-int next_power_of_two(int v) {
-    int p = 1;
-    while (p < v) p *= 2;
-    return p;
+void Paint(const Raster& r, int atX, int atY, BuiltFont& out) {
+    for (int y = 0; y < r.height; ++y) {
+        for (int x = 0; x < r.width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * r.width + x);
+            const float fill = r.fill[i];
+            const float alpha = fill + r.ring[i] * (1.0f - fill);
+            std::uint8_t* px = &out.rgba[static_cast<std::size_t>(((atY + y) * out.page_width + atX + x) * 4)];
+            if (alpha <= 0.0f) continue;
+            for (int c = 0; c < 3; ++c) {
+                const float ink = static_cast<float>(kInk[c]) * r.ring[i] * (1.0f - fill);
+                px[c] = static_cast<std::uint8_t>(std::lround((255.0f * fill + ink) / alpha));
+            }
+            px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+        }
+    }
 }
 
 }  // namespace
 
 bool build_font(const FontOptions& options, BuiltFont& out, std::string& error) {
-    error.clear();
-    if (!valid(options, error)) return false;
-    Placement p;
-    p.scale = static_cast<float>(options.size) / kLineUnits;
-    p.half_stroke = std::max(0.5f, p.scale * (options.bold ? 1.1f : 0.7f) / 2.0f);
-    p.outline = options.outline;
-    const float reach = p.half_stroke + p.outline + 0.5f;
-
+    FT_Library rawLibrary = nullptr;
+    if (FT_Init_FreeType(&rawLibrary) != 0) {
+        error = "cannot start FreeType";
+        return false;
+    }
+    const Library library(rawLibrary);
+    FT_Face rawFace = nullptr;
+    if (FT_New_Face(rawLibrary, options.face_path.c_str(), 0, &rawFace) != 0) {
+        error = "cannot read the font face " + options.face_path + " (install fonts-dejavu-core)";
+        return false;
+    }
+    const Face face(rawFace);
     out = BuiltFont{};
-    out.page_width = options.page_width;
-    out.line_height = options.size + static_cast<int>(std::ceil(2.0f * p.outline));
-    out.base = static_cast<int>(std::lround(kBaselineFromTop * p.scale + p.outline));
-
-    // Shelf packing in code order.
-    std::vector<std::vector<Segment>> shapes;
-    std::vector<std::array<int, 4>> boxes;
-    int pen_x = kCellGap, pen_y = kCellGap, shelf = 0;
-    for (const StrokeGlyph& g : stroke_glyphs()) {
-        std::vector<Segment> units;
-        if (!parse_strokes(g.strokes, units)) {
-            error = std::string("glyph '") + g.code + "' does not parse";
+    out.pixel_size = Fit_Pixel_Size(rawFace, options.line_height, options.outline);
+    if (out.pixel_size == 0) {
+        error = "no pixel size fits the line height";
+        return false;
+    }
+    std::vector<Raster> rasters;
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        Raster r;
+        if (!Render(rawFace, code, options.outline, out.pixel_size, r)) {
+            error = "the face has no glyph " + std::to_string(code);
             return false;
         }
-        GlyphCell cell;
-        cell.code = static_cast<unsigned char>(g.code);
-        cell.x_advance = static_cast<int>(std::lround((g.width + kSpacingUnits) * p.scale + 2.0f * p.outline));
-        std::array<int, 4> box{0, 0, 0, 0};
-        std::vector<Segment> pixels = to_pixels(units, p.scale);
-        if (!pixels.empty()) {
-            // The outline pushes the whole line right and down by its width.
-            for (Segment& s : pixels) {
-                s.a.x += p.outline, s.b.x += p.outline, s.a.y += p.outline, s.b.y += p.outline;
-            }
-            bounds(pixels, reach, box.data());
-            cell.width = box[2] - box[0];
-            cell.height = box[3] - box[1];
-            cell.x_offset = box[0];
-            cell.y_offset = box[1];
-            if (pen_x + cell.width + kCellGap > options.page_width) {
-                pen_x = kCellGap;
-                pen_y += shelf + kCellGap;
-                shelf = 0;
-            }
-            if (cell.width + 2 * kCellGap > options.page_width) {
-                error = "page too narrow for the glyphs";
-                return false;
-            }
-            cell.x = pen_x;
-            cell.y = pen_y;
-            pen_x += cell.width + kCellGap;
-            shelf = std::max(shelf, cell.height);
-        }
-        out.cells.push_back(cell);
-        shapes.push_back(std::move(pixels));
-        boxes.push_back(box);
+        rasters.push_back(std::move(r));
     }
-    out.page_height = next_power_of_two(pen_y + shelf + kCellGap);
-    if (out.page_height > kMaxPageHeight) {
+    out.page_width = options.page_width;
+    out.line_height = options.line_height;
+    out.base = options.outline + Ascent(rawFace);
+    // Shelf packing in code order.
+    int x = kCellGap, y = kCellGap, shelf = 0;
+    std::vector<std::pair<int, int>> places;
+    for (const Raster& r : rasters) {
+        if (x + r.width + kCellGap > out.page_width) {
+            x = kCellGap;
+            y += shelf + kCellGap;
+            shelf = 0;
+        }
+        places.emplace_back(x, y);
+        x += std::max(r.width, 1) + kCellGap;
+        shelf = std::max(shelf, r.height);
+    }
+    int height = 16;
+    while (height < y + shelf + kCellGap) height *= 2;
+    if (height > kMaxPageHeight) {
         error = "the glyphs do not fit one page";
         return false;
     }
-    out.rgba.assign(static_cast<std::size_t>(out.page_width) * static_cast<std::size_t>(out.page_height) * 4u, 0);
-    for (std::size_t i = 0; i < out.cells.size(); ++i) {
-        if (out.cells[i].width > 0) paint_cell(shapes[i], boxes[i].data(), out.cells[i], p, options.supersampling, out);
+    out.page_height = height;
+    out.rgba.assign(static_cast<std::size_t>(out.page_width * out.page_height * 4), 0);
+    for (std::size_t i = 0; i < rasters.size(); ++i) {
+        const Raster& r = rasters[i];
+        Paint(r, places[i].first, places[i].second, out);
+        GlyphCell cell;
+        cell.code = r.code;
+        cell.x = places[i].first;
+        cell.y = places[i].second;
+        cell.width = r.width;
+        cell.height = r.height;
+        // The ring reaches past the pen position; one extra pixel keeps neighbours apart.
+        cell.x_offset = r.left + options.outline;
+        cell.y_offset = out.base - r.top;
+        cell.x_advance = r.advance + 1;
+        out.cells.push_back(cell);
     }
     return true;
 }
 
 std::string font_description(const FontOptions& options, const BuiltFont& font, const std::string& page_file) {
     std::ostringstream text;
-    text << "info face=\"" << options.face << "\" size=" << options.size << " bold=" << (options.bold ? 1 : 0)
-         << " italic=0 charset=\"\" unicode=0 stretchH=100 smooth=1 aa=" << options.supersampling
-         << " padding=0,0,0,0 spacing=" << kCellGap << "," << kCellGap << " outline=" << options.outline << "\n";
+    text << "info face=\"" << options.face_name << "\" size=" << font.pixel_size
+         << " bold=0 italic=0 charset=\"\" unicode=0 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=" << kCellGap
+         << "," << kCellGap << " outline=" << options.outline << "\n";
     text << "common lineHeight=" << font.line_height << " base=" << font.base << " scaleW=" << font.page_width
          << " scaleH=" << font.page_height << " pages=1 packed=0\n";
     text << "page id=0 file=\"" << page_file << "\"\n";

@@ -1,6 +1,7 @@
 #pragma once
-// Rasterises the stroke font at a pixel size into one page picture and the
-// matching font description (BMFont text format).
+// Rasterises a TrueType face at a line height into one page picture and the
+// matching font description (BMFont text format): codes 32..126, white fill
+// with an ink ring.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,12 +9,11 @@
 namespace gen_font {
 
 struct FontOptions {
-    int size = 18;             // line height in pixels
-    bool bold = false;         // thicker strokes
-    float outline = 0.0f;      // dark ring around the strokes, in pixels (0: none)
-    int page_width = 256;
-    int supersampling = 4;     // samples per pixel along each axis
-    std::string face = "Ironvaunt Stroke";
+    std::string face_path;  // the .ttf file
+    std::string face_name;  // written into the description
+    int line_height = 18;   // in pixels, the ring included
+    int outline = 1;        // ink ring width in pixels
+    int page_width = 512;
 };
 
 struct GlyphCell {
@@ -25,15 +25,15 @@ struct GlyphCell {
 struct BuiltFont {
     int page_width = 0;
     int page_height = 0;
+    int pixel_size = 0;
     std::vector<std::uint8_t> rgba;  // page pixels, rows from the top
     std::vector<GlyphCell> cells;
     int line_height = 0;
     int base = 0;
 };
 
-// False when the options are out of range (size 6..256, page width 64..4096,
-// outline 0..8, supersampling 1..8) or the glyphs do not fit a page of at
-// most 4096 rows.
+// False with one line in error when the face cannot be read or the glyphs do
+// not fit a page of at most 1024 rows.
 bool build_font(const FontOptions& options, BuiltFont& out, std::string& error);
 
 // The .fnt text, naming page_file as page 0.

@@ -1,100 +1,83 @@
-// Writes one bitmap font of the game's stroke font:
-//   gen_font --output <path without extension> [--size N] [--bold]
-//            [--outline PX] [--page-width W] [--face NAME]
-// produces <path>.fnt and <path>.png (the page, named without its folder).
-// The output depends on the options only.
+// Writes the game's bitmap fonts into the resource folder:
+//   gen_font <resource folder> [--faces DIR]
+// one .fnt and one page PNG per row of the media table's font table, drawn
+// from the DejaVu faces in DIR (default: Debian's fonts-dejavu-core folder).
+// The output depends on the faces and the table only.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "app/SXAppMediaTable.h"
 #include "font_builder.h"
 
 namespace {
 
-void usage() {
-    std::fprintf(stderr,
-                 "usage: gen_font --output <path without extension> [--size N] [--bold] [--outline PX]\n"
-                 "                [--page-width W] [--face NAME]\n");
-}
+constexpr char kDefaultFaces[] = "/usr/share/fonts/truetype/dejavu";
 
-bool parse_int(const char* text, int& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || end == text) return false;
-    out = static_cast<int>(value);
-    return true;
-}
-
-bool parse_float(const char* text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text, &end);
-    return end && *end == '\0' && end != text;
-}
-
-bool parse_arguments(int argc, char** argv, gen_font::FontOptions& options, std::string& output) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (arg == "--bold") {
-            options.bold = true;
-        } else if (arg == "--output" && has_value) {
-            output = argv[++i];
-        } else if (arg == "--size" && has_value) {
-            if (!parse_int(argv[++i], options.size)) return false;
-        } else if (arg == "--outline" && has_value) {
-            if (!parse_float(argv[++i], options.outline)) return false;
-        } else if (arg == "--page-width" && has_value) {
-            if (!parse_int(argv[++i], options.page_width)) return false;
-        } else if (arg == "--face" && has_value) {
-            options.face = argv[++i];
-        } else {
-            return false;
-        }
-    }
-    return !output.empty();
-}
-
-bool write_text(const std::string& path, const std::string& text) {
+bool write_text(const std::filesystem::path& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
     return static_cast<bool>(file.flush());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+bool write_font(const qv::SXAppFontRow& row, const std::filesystem::path& faces, const std::filesystem::path& folder) {
     gen_font::FontOptions options;
-    std::string output;
-    if (!parse_arguments(argc, argv, options, output)) {
-        usage();
-        return 2;
-    }
+    options.face_path = (faces / row.pFace).string();
+    options.face_name = std::filesystem::path(row.pFace).stem().string();
+    options.line_height = row.lineHeight;
+    options.outline = row.outline;
     gen_font::BuiltFont font;
     std::string error;
     if (!gen_font::build_font(options, font, error)) {
-        std::fprintf(stderr, "gen_font: %s\n", error.c_str());
-        return 1;
+        std::fprintf(stderr, "gen_font: %s: %s\n", row.pFile, error.c_str());
+        return false;
     }
-    const std::filesystem::path base(output);
-    if (base.has_parent_path()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(base.parent_path(), ignored);
+    const std::filesystem::path fnt = folder / row.pFile;
+    const std::filesystem::path page = std::filesystem::path(fnt).replace_extension(".png");
+    // Deflate settings fixed so that every run writes the same bytes.
+    stbi_write_png_compression_level = 8;
+    if (!stbi_write_png(page.string().c_str(), font.page_width, font.page_height, 4, font.rgba.data(),
+                        font.page_width * 4)) {
+        std::fprintf(stderr, "gen_font: cannot write %s\n", page.string().c_str());
+        return false;
     }
-    const std::string page_path = output + ".png";
-    const std::string page_file = std::filesystem::path(page_path).filename().string();
-    if (!stbi_write_png(page_path.c_str(), font.page_width, font.page_height, 4, font.rgba.data(), font.page_width * 4)) {
-        std::fprintf(stderr, "gen_font: cannot write %s\n", page_path.c_str());
-        return 1;
+    if (!write_text(fnt, gen_font::font_description(options, font, page.filename().string()))) {
+        std::fprintf(stderr, "gen_font: cannot write %s\n", fnt.string().c_str());
+        return false;
     }
-    if (!write_text(output + ".fnt", gen_font::font_description(options, font, page_file))) {
-        std::fprintf(stderr, "gen_font: cannot write %s.fnt\n", output.c_str());
-        return 1;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path faces = kDefaultFaces;
+    std::filesystem::path root;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--faces" && i + 1 < argc) {
+            faces = argv[++i];
+        } else if (root.empty() && !arg.starts_with("--")) {
+            root = argv[i];
+        } else {
+            root.clear();
+            break;
+        }
+    }
+    if (root.empty()) {
+        std::fprintf(stderr, "usage: gen_font <resource folder> [--faces DIR]\n");
+        return 2;
+    }
+    const std::filesystem::path folder = root / qv::kAppFontFolder;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    for (const qv::SXAppFontRow& row : qv::kAppFontTable) {
+        if (!write_font(row, faces, folder)) return 1;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/CXEngineLog.h"
+#include "engine/core/CXInternalRoot.h"
 #include "tests/engine/core/log_capture.h"
 
 using qv::E_ENGINE_LOG;
@@ -67,4 +68,23 @@ TEST(EngineLog, KeepingIsBoundedAndTheLossIsReported) {
     EXPECT_EQ(capture.lines[3].second.size(), megabyte.Get_Std_String().size());
     EXPECT_EQ(capture.lines[4].second,
               "Error - CXEngineLog - lines dropped before the log was connected - 1\n\n");
+}
+
+TEST(EngineLog, TheExtendedLoggingScopeSwitchesOnAndRestoresWhatWasSet) {
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before);
+        qv::Extended_Logging_Flag() = before;
+        {
+            const qv::CXExtendedLoggingScope outer;
+            EXPECT_TRUE(qv::Is_Extended_Logging_On());
+            EXPECT_TRUE(qv::rootInternal.m_ExtendedLogging) << "the root shows the same flag";
+            {
+                const qv::CXExtendedLoggingScope inner;
+                qv::Extended_Logging_Flag() = false;
+            }
+            EXPECT_TRUE(qv::Is_Extended_Logging_On()) << "the inner scope restores the outer one's";
+        }
+        EXPECT_EQ(qv::Is_Extended_Logging_On(), before);
+    }
+    qv::Extended_Logging_Flag() = false;
 }

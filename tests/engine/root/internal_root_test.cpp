@@ -9,7 +9,7 @@
 #include "engine/core/CXEngineLog.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 #include "game/CXGameRoot.h"
 #include "stage/node.h"
 #include "tests/engine/root/root_test_support.h"
@@ -88,6 +88,14 @@ TEST_F(InternalRootTest, SetupWritesTheHandlerBlockThenTheRootLinesAndStartsTheA
     EXPECT_FALSE(rootInternal.m_ExtendedLogging);
     EXPECT_TRUE(qv::rootGame.Is_Ready_To_Use());
     for (const SHandlerAccess& handler : Handlers()) EXPECT_TRUE(handler.ready());
+}
+
+// The application finds the game systems connected when it initialises them.
+TEST_F(InternalRootTest, SetupConnectsTheGameSystemsBeforeTheApplication) {
+    const qv::CXGameObjectTypeHandler* pTypesAtInitialize = nullptr;
+    app.onInitialize = [&] { pTypesAtInitialize = qv::root.GameHandler.Get_GameObjectTypeHandler(); };
+    ASSERT_TRUE(rootInternal.Setup());
+    EXPECT_EQ(pTypesAtInitialize, &qv::root.GameObjectTypeHandler);
 }
 
 TEST_F(InternalRootTest, SecondSetupIsRefusedAndWritesNothing) {

@@ -4,6 +4,7 @@
 // and a fixture with a fresh engine stand-in and a fresh writable folder.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class CountingApplication : public qv::CXApplication {
 public:
     bool Initialize() override {
         ++initializeCalls;
+        if (onInitialize) onInitialize();
         return true;
     }
     bool Update(float dt) override {
@@ -29,6 +31,7 @@ public:
         return true;
     }
 
+    std::function<void()> onInitialize;
     int initializeCalls = 0;
     int updateCalls = 0;
     float lastDt = 0.0f;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/CXGameRoot.h"
-#include "stage/files.h"
+#include "tests/support/headless_game.h"
 #include "tests/support/test_support.h"
 
 namespace qv_test {
@@ -14,8 +14,7 @@ namespace qv_test {
 class GameLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(stage::files().set_writable_path(m_Folder.str()));
-        ASSERT_TRUE(qv::rootGame.Setup());
+        ASSERT_TRUE(Setup_Game_Root(m_Folder.path()));
         m_EventLogAtStart = EventLog();
     }
     void TearDown() override { qv::rootGame.Release(); }

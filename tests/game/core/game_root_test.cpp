@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/QVLogFormat.h"
 #include "game/CXGErrorCorrectHandler.h"
 #include "game/CXGameRoot.h"
-#include "engine/core/CXLogFormat.h"
 #include "stage/files.h"
 #include "tests/game/core/game_log_fixture.h"
 #include "tests/support/test_support.h"

@@ -5,24 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "ai/CXaiSUB_Diplomacy.h"
-#include "game/CXAppDefineProvider.h"
-#include "game/CXGameAppHooks.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectTypeHandler.h"
 #include "game/CXGameUnit.h"
 #include "tests/game/core/game_log_fixture.h"
+#include "tests/support/headless_game.h"
 #include "worldmap/CXWorldmapHexa2D.h"
-
-namespace qv {
-inline std::ostream& operator<<(std::ostream& out, const CXRowCol& tile) {
-    return out << "(" << tile.row << ", " << tile.col << ")";
-}
-}  // namespace qv
 
 namespace gh_test {
 
@@ -51,19 +43,18 @@ public:
     std::vector<Push> m_Pushes;
 };
 
-class FakeAppHooks : public qv::CXGameAppHooks {
+// Also records the object sprites the rules release.
+class FakeAppHooks : public qv_test::HeadlessHooks {
 public:
-    POID Get_Human_Player_ID() const override { return m_Human; }
-    qv::CXWorldmapNode* Get_Worldmap_Node(qv::CXID id) const override { return id == kMapNodeID ? m_pMap : nullptr; }
-    std::int32_t Get_Elapsed_Milliseconds() const override { return m_Milliseconds; }
+    FakeAppHooks() {
+        m_MapNodeID = kMapNodeID;
+        m_Human = 0;
+    }
     bool Release_All_GFXItem_In_List(qv::CXList<qv::CXID>& ids) override {
         m_ReleasedVisuals.insert(m_ReleasedVisuals.end(), ids.begin(), ids.end());
         return true;
     }
 
-    POID m_Human = 0;
-    qv::CXWorldmapNode* m_pMap = nullptr;
-    std::int32_t m_Milliseconds = 0;
     std::vector<qv::CXID> m_ReleasedVisuals;
 };
 
@@ -99,10 +90,7 @@ protected:
     void SetUp() override {
         GameLogTest::SetUp();
         Build_Map(kRows, kCols);
-        ASSERT_TRUE(m_Provider.Initialize());
-        ASSERT_TRUE(m_pTypes->Initialize());
-        m_Provider.Build_UnitTypes(*m_pTypes);
-        m_Provider.Build_BuildingTypes(*m_pTypes);
+        ASSERT_TRUE(qv_test::Load_Shipped_Types(*m_pTypes));
         ASSERT_NE(m_pTypes->Get_GameUnitType_Pointer_By_ID(kUnitType), nullptr);
         ASSERT_EQ(m_pTypes->Get_GameUnitType_Pointer_By_ID(kMissingUnitType), nullptr);
         ASSERT_NE(m_pTypes->Get_GameBuildingType_Pointer_By_ID(kBuildingType), nullptr);
@@ -122,17 +110,12 @@ protected:
 
     void Build_Map(int rows, int cols) {
         m_pMap = std::make_unique<RecordingMap>();
-        ASSERT_TRUE(m_pMap->Setup(0, 0, 0, 0, 0, qv::CXSize(98.0f, 98.0f), qv::CXPoint(0.0f, 0.0f)));
-        ASSERT_TRUE(m_pMap->Allocate_Memory(qv::CXRowsCols(rows, cols)));
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < cols; ++c) {
-                qv::CXwmTile tile;
-                const CXRowCol here(r, c);
-                tile.m_Data.Set_Land(!(here == kWater));
-                tile.m_Data.Set_Mountain(here == kMountain);
-                ASSERT_TRUE(m_pMap->Set_Tile(r, c, tile));
-            }
-        }
+        ASSERT_TRUE(qv_test::Build_Map(*m_pMap, qv::CXRowsCols(rows, cols), [](const CXRowCol& here) {
+            qv::CXwmTile tile;
+            tile.m_Data.Set_Land(!(here == kWater));
+            tile.m_Data.Set_Mountain(here == kMountain);
+            return tile;
+        }));
         m_Hooks.m_pMap = m_pMap.get();
     }
 
@@ -163,7 +146,6 @@ protected:
     bool Object_ID_Used(GOID id) { return qv::rootGame.Get_ObjectIDHandler().Is_ID_Used(id); }
 
     std::unique_ptr<RecordingMap> m_pMap;
-    qv::CXAppDefineProvider m_Provider;
     std::unique_ptr<qv::CXGameObjectTypeHandler> m_pTypes = std::make_unique<qv::CXGameObjectTypeHandler>();
     FakeAppHooks m_Hooks;
     FakeDiplomacyModule m_AI;

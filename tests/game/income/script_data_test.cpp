@@ -120,6 +120,25 @@ TEST_F(ScriptDataTest, AMissingOrEmptyFileKeepsThePreviousScenariosRecords) {
     EXPECT_EQ(Decrease_Of(30), CXColor3B(5, 6, 7));
 }
 
+TEST_F(ScriptDataTest, ASecondScenarioLeavesNoDarkeningOfTheFirstOnUnlistedSettlements) {
+    Building_With_ID(12);
+    Building_With_ID(13);
+    Write_Data_File(kFile, "#12,40,40,0#13,20,20,20");
+    ASSERT_TRUE(m_ScriptData.Read_Data__GameBuilding_ColorDecreace(kFile));
+
+    // The next scenario's settlements are built before its script data is read: they take the
+    // first scenario's records.
+    ASSERT_TRUE(m_pGame->Reset_Data_Release_All_Objects());
+    Building_With_ID(12);
+    Building_With_ID(13);
+    ASSERT_EQ(Decrease_Of(12), CXColor3B(40, 40, 0));
+    Write_Data_File("gamestate_c1_s2.cbw", "#13,5,5,5");
+    ASSERT_TRUE(m_ScriptData.Read_Data__GameBuilding_ColorDecreace("gamestate_c1_s2.cbw"));
+
+    EXPECT_EQ(Decrease_Of(12), CXColor3B(0, 0, 0));
+    EXPECT_EQ(Decrease_Of(13), CXColor3B(5, 5, 5));
+}
+
 TEST_F(ScriptDataTest, ARecordForAUnitChangesNothingButStays) {
     qv::CXGameUnit* pUnit = Stored_Unit(1, Next_Tile(), 40);
     ASSERT_NE(pUnit, nullptr);

@@ -147,10 +147,32 @@ TEST_F(PathfindTest, AttackableTilesHoldUnitsOfPlayersAtWarOnly) {
     ASSERT_NE(Unit(1, {8, 10}), nullptr);   // enemy out of reach
     ASSERT_NE(Unit(1, {9, 9}), nullptr);    // enemy, NW
     ASSERT_NE(Building(1, {10, 11}), nullptr);  // a settlement alone is no target
-    EXPECT_EQ(Path().F1__Get_Attackable_Tiles(pAttacker->m_ID, kMap), (CXTileList{{9, 9}, {11, 10}}));
+    // In the order of the range-1 vision shape: clockwise from the north.
+    EXPECT_EQ(Path().F1__Get_Attackable_Tiles(pAttacker->m_ID, kMap), (CXTileList{{11, 10}, {9, 9}}));
 
     pAttacker->m_FoughtThisTurn = true;
     EXPECT_TRUE(Path().F1__Get_Attackable_Tiles(pAttacker->m_ID, kMap).empty());
+}
+
+TEST_F(PathfindTest, AShotReachesAsFarAsTheArcherSeesPastMountains) {
+    ASSERT_TRUE(Diplomacy().Set_Diplomatic_Status(0, 1, qv::E_DIPLOMACY_STATUS___WAR, false));
+    qv::CXGameUnitType archer;
+    archer.m_AttackRange = 2;
+    archer.m_RangedAttack = 3.0f;
+    archer.m_IsArcher = true;
+    constexpr int kArcherType = 11;  // a free slot
+    ASSERT_TRUE(m_pTypes->Define_GameUnitType(kArcherType, archer));
+    const GOID shooter = Unit(0, kHome, kArcherType)->m_ID;
+    ASSERT_NE(Unit(1, {8, 10}), nullptr);  // two tiles north
+    EXPECT_EQ(Path().F1__Get_Attackable_Tiles(shooter, kMap), (CXTileList{{8, 10}}));
+
+    Paint({9, 10}, tMountain);  // between them
+    EXPECT_TRUE(Path().F1__Get_Attackable_Tiles(shooter, kMap).empty());
+
+    archer.m_AttackRange = 5;  // no shape of that range
+    ASSERT_TRUE(m_pTypes->Define_GameUnitType(12, archer));
+    ASSERT_NE(Unit(1, {3, 4}), nullptr);
+    EXPECT_TRUE(Path().F1__Get_Attackable_Tiles(Unit(0, {3, 3}, 12)->m_ID, kMap).empty());
 }
 
 TEST_F(PathfindTest, ASettlementAttacksItsNeighbours) {

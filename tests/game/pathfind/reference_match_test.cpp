@@ -25,6 +25,14 @@ void Expect_Same_Nodes(const std::vector<qv::SWMTileMovePathNode>& got,
     }
 }
 
+void Expect_Same_Way(const qv::CPathFindReturnData& got, const qv::CPathFindReturnData& want, const std::string& where) {
+    EXPECT_EQ(got.m_Path, want.m_Path) << where;
+    EXPECT_EQ(got.m_DestinationReached, want.m_DestinationReached) << where;
+    EXPECT_EQ(got.m_ReachableThisTurn, want.m_ReachableThisTurn) << where;
+    EXPECT_EQ(got.m_TotalCost, want.m_TotalCost) << where;
+    EXPECT_EQ(got.m_EndTile, want.m_EndTile) << where;
+}
+
 // Random full-size maps with rough terrain, rivers, roads, closed tiles, units of three players
 // and settlements; the handler must add exactly the nodes the plain search adds.
 class ReferenceMatchTest : public PathfindTest {
@@ -143,6 +151,81 @@ TEST_F(ReferenceMatchTest, LongPathPassesMatchThePlainSearch) {
         for (GOID id = 0; id < 310; ++id) m_pGame->Release_GameObject(id);
     }
     EXPECT_GT(foundCount, 20) << "the maps must leave ways to find";
+}
+
+TEST_F(ReferenceMatchTest, WholeSearchesGiveThePlainSearchesLists) {
+    std::mt19937 random(771);
+    std::uniform_int_distribution<int> moves(0, 30);
+    std::uniform_int_distribution<int> coin(0, 1);
+    int paths = 0;
+    for (int round = 0; round < 4; ++round) {
+        Randomise(random);
+        for (int u = 0; u < 10; ++u) {
+            qv::CXGameUnit* pUnit = m_pGame->Get_GameUnit_By_Index(static_cast<GOID>(u * 11 % 100));
+            if (pUnit == nullptr) continue;
+            pUnit->m_MovePoints = static_cast<std::uint8_t>(moves(random));
+            const std::string where = "round " + std::to_string(round) + " unit " + std::to_string(pUnit->m_ID);
+            ReferenceSearch reference(*m_pMap, *m_pGame);
+            const CXTileList movable = reference.Movable_Tiles(*pUnit);
+            EXPECT_EQ(Path().F1__Get_Movable_Tiles(pUnit->m_ID, kMap), movable) << where;
+            for (std::size_t t = 0; t < movable.size(); t += 3) {
+                EXPECT_EQ(Path().F1__Build__From_Movable_Tiles(pUnit->m_ID, movable[t], kMap),
+                          reference.Steps_To_Movable(*pUnit, movable[t]))
+                    << where;
+            }
+            const CXRowCol far = Random_Land(random);
+            const bool pass = coin(random) == 1;
+            EXPECT_EQ(Path().F3__Build__From_Movable_Tiles_And_F2(pUnit->m_ID, far, kMap, pass),
+                      reference.This_Turn_Toward(*pUnit, far, pass))
+                << where;
+            const int budget = coin(random) == 1 ? 9999 : pUnit->m_MovePoints;
+            const qv::CPathFindReturnData way =
+                Path().F2__Build_Entire_Shortest_Path(pUnit->m_Owner, budget, kMap, pUnit->m_Tile, far, pass);
+            Expect_Same_Way(way, reference.Long_Path(pUnit->m_Owner, budget, pUnit->m_Tile, far, pass), where);
+            // Passes that would repeat the one before are left out: the nodes are the last pass's all the same.
+            if (budget > 0) Expect_Same_Nodes(Path().Get_Nodes(), reference.m_Nodes, where);
+            paths += way.m_Path.empty() ? 0 : 1;
+        }
+        for (GOID id = 0; id < 310; ++id) m_pGame->Release_GameObject(id);
+    }
+    EXPECT_GT(paths, 10) << "the maps must leave ways to find";
+}
+
+TEST_F(ReferenceMatchTest, DestinationsWithoutAPathGiveThePlainSearchesEmptyResults) {
+    struct NoPath {
+        const char* what;
+        unsigned ground;  // everywhere else
+        unsigned ring;    // the six tiles around the destination
+        unsigned goal;
+    };
+    const NoPath cases[] = {
+        {"water goal on a plain map", tPlain, tPlain, tWater},
+        {"mountain goal on a plain map", tPlain, tPlain, tMountain},
+        {"goal walled by mountains", tPlain, tMountain, tPlain},
+        {"goal walled by swamp, in forest", tForest, tSwamp, tPlain},
+        {"goal ringed by water", tPlain, tWater, tPlain},
+    };
+    const CXRowCol start(5, 5);
+    const CXRowCol goal(35, 70);
+    for (const NoPath& c : cases) {
+        Build_Map(kBigRows, kBigCols);
+        Paint_All(c.ground);
+        for (const CXRowCol& tile : Neighbours(goal)) Paint(tile, c.ring);
+        Paint(goal, c.goal);
+        Paint(start, tPlain);
+        qv::CXGameUnit* pUnit = Unit_With_Moves(0, start, 12);
+        ASSERT_NE(pUnit, nullptr) << c.what;
+        ReferenceSearch reference(*m_pMap, *m_pGame);
+        const qv::CPathFindReturnData way = Path().F2__Build_Entire_Shortest_Path(0, 9999, kMap, start, goal, false);
+        EXPECT_TRUE(way.m_Path.empty()) << c.what;
+        EXPECT_EQ(way.m_TotalCost, qv::CXGPathfindHandler::C_No_Path_Cost) << c.what;
+        Expect_Same_Way(way, reference.Long_Path(0, 9999, start, goal, false), c.what);
+        Expect_Same_Nodes(Path().Get_Nodes(), reference.m_Nodes, c.what);
+        EXPECT_EQ(Path().F3__Build__From_Movable_Tiles_And_F2(pUnit->m_ID, goal, kMap, false),
+                  reference.This_Turn_Toward(*pUnit, goal, false))
+            << c.what;
+        m_pGame->Release_GameObject(pUnit->m_ID);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
-// The searches written the plain way: a cleared grid, a growing node list and a linear scan for
-// the next node. The handler's heaps and stamps must give exactly the same nodes.
+// The searches written the plain way: a cleared grid, a growing node list, a linear scan for the
+// next node and every terrain flag asked of the map. The handler's fast paths must give exactly
+// the same nodes and lists; the benchmarks time both.
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "game/CPathFindReturnData.h"
 #include "game/CXGPathfindHandler.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameUnit.h"
@@ -79,6 +81,88 @@ public:
             index = node.m_ParentIndex;
         }
         return reachable;
+    }
+
+    // The tiles of the last movable search a unit may stop on, in node order.
+    qv::CXTileList Movable_List(const qv::CXRowCol& unitTile) const {
+        qv::CXTileList tiles;
+        for (const qv::SWMTileMovePathNode& node : m_Nodes) {
+            if (!(Tile(node) == unitTile) && !m_Game.Is_GameUnit_Present_At_Tile(Tile(node))) tiles.push_back(Tile(node));
+        }
+        return tiles;
+    }
+
+    qv::CXTileList Movable_Tiles(const qv::CXGameUnit& unit) {
+        if (unit.m_MovePoints == 0) return {};
+        Movable(unit);
+        return Movable_List(unit.m_Tile);
+    }
+
+    // The steps of the last movable search to a tile of its list, at most ten.
+    qv::CXTileList Steps(const qv::CXGameUnit& unit, const qv::CXRowCol& target) const {
+        const qv::CXTileList movable = Movable_List(unit.m_Tile);
+        if (std::find(movable.begin(), movable.end(), target) == movable.end()) return {};
+        std::size_t n = 0;
+        while (!(Tile(m_Nodes[n]) == target)) ++n;
+        qv::CXTileList steps;
+        for (int i = 0; i < 10 && !(Tile(m_Nodes[n]) == unit.m_Tile); ++i) {
+            steps.insert(steps.begin(), Tile(m_Nodes[n]));
+            n = static_cast<std::size_t>(m_Nodes[n].m_ParentIndex);
+        }
+        if (!(Tile(m_Nodes[n]) == unit.m_Tile)) return {};
+        return steps;
+    }
+
+    qv::CXTileList Steps_To_Movable(const qv::CXGameUnit& unit, const qv::CXRowCol& target) {
+        if (unit.m_MovePoints == 0) return {};
+        Movable(unit);
+        return Steps(unit, target);
+    }
+
+    // The four passes, the first path taken and a later one only when strictly cheaper.
+    qv::CPathFindReturnData Long_Path(qv::POID player, int movePoints, const qv::CXRowCol& start,
+                                      const qv::CXRowCol& dest, bool passForeignUnits) {
+        struct PassSetting {
+            bool avoidRough;
+            int rivers;
+        };
+        const PassSetting passes[] = {{true, 0}, {false, 0}, {false, 1}, {false, 1000}};
+        qv::CPathFindReturnData result;
+        result.m_TotalCost = 30000;
+        bool first = true;
+        for (const PassSetting& pass : passes) {
+            qv::SPathFindSettings settings;
+            settings.m_AvoidRough = pass.avoidRough ? 1 : 0;
+            settings.m_RiverCrossings = pass.rivers;
+            settings.m_PassForeignUnits = passForeignUnits ? 1 : 0;
+            const qv::CXTileList path = Pass(player, movePoints, start, dest, settings);
+            const bool take = !path.empty() && (first || settings.m_TotalCost < result.m_TotalCost);
+            first = false;
+            if (!take) continue;
+            result.m_Path = path;
+            result.m_DestinationReached = std::find(path.begin(), path.end(), dest) != path.end() ? 1 : 0;
+            result.m_EndTile = result.m_DestinationReached != 0 ? dest : path.back();
+            result.m_TotalCost = settings.m_TotalCost;
+            result.m_ReachableThisTurn = movePoints >= settings.m_TotalCost ? 1 : 0;
+        }
+        return result;
+    }
+
+    // This turn's steps toward a tile that may be far away.
+    qv::CXTileList This_Turn_Toward(const qv::CXGameUnit& unit, const qv::CXRowCol& dest, bool passForeignUnits) {
+        const qv::CXTileList reachable = Movable_Tiles(unit);
+        if (reachable.empty()) return {};
+        if (std::find(reachable.begin(), reachable.end(), dest) != reachable.end()) return Steps(unit, dest);
+        const qv::CPathFindReturnData way = Long_Path(unit.m_Owner, unit.m_MovePoints, unit.m_Tile, dest, passForeignUnits);
+        if (way.m_Path.empty()) return {};
+        const qv::CXRowCol end = way.m_Path.back();
+        const qv::CXTileList movable = Movable_Tiles(unit);
+        if (std::find(movable.begin(), movable.end(), end) != movable.end()) return Steps(unit, end);
+        qv::CXRowCol nearest = movable.front();
+        for (const qv::CXRowCol& tile : movable) {
+            if (m_Map.Get_Tile_Distance(end, tile) < m_Map.Get_Tile_Distance(end, nearest)) nearest = tile;
+        }
+        return Steps(unit, nearest);
     }
 
 private:

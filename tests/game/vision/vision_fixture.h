@@ -67,7 +67,7 @@ inline const std::vector<Rule>& Shadow_Rules() {
     return kRules;
 }
 
-// What a unit with the range sees, read literally; empty off the map.
+// What a unit with the range sees by the plain scan; empty off the map.
 inline std::vector<CXRowCol> Reference_Vision(const qv::CXWorldmapHexa2D& map, const CXRowCol& centre, int range) {
     std::vector<CXRowCol> seen;
     if (range == 1) {
@@ -173,7 +173,7 @@ protected:
         return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
     }
 
-    // The player's grid read literally from the objects.
+    // The player's grid by the plain scan of the objects.
     Grid Reference_Grid(POID player, bool ruinsSee) {
         Grid grid{};
         for (GOID id = 0; id < qv::C_Max_GameObjects; ++id) {

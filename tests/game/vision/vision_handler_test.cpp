@@ -182,9 +182,9 @@ TEST_F(VisionHandlerTest, HumanUnitTilesAndUnknownUnitsNearThem) {
     EXPECT_TRUE(Vision().Get_UnknownUnit_Tiles().empty());
 }
 
-// Random games played move by move: every grid equals the literal reading after each update,
+// Random games played move by move: every grid equals the plain scan after each update,
 // and only the human's changes reach the map.
-TEST_F(VisionHandlerTest, GridsMatchTheLiteralReadingThroughRandomMoves) {
+TEST_F(VisionHandlerTest, GridsMatchThePlainScanThroughRandomMoves) {
     std::mt19937 random(7u);
     std::bernoulli_distribution mountain(0.2);
     for (int r = 0; r < qv::C_TileTable_Rows; ++r) {

@@ -1,5 +1,5 @@
 // What one unit sees: the range shapes with their mountain shadows, checked case by case and
-// against the literal reference over whole maps.
+// against the plain scan over whole maps.
 #include <random>
 
 #include "tests/game/vision/vision_fixture.h"
@@ -88,8 +88,8 @@ TEST_F(VisionRangeTest, WithoutMapNodeOrReadinessTheRangesAreEmpty) {
 }
 
 // Every tile of a map, every range, several mountain densities and map sizes: the table-driven
-// shadows give exactly the literal reading, in the same order.
-TEST_F(VisionRangeTest, MatchesTheLiteralReadingOnRandomMaps) {
+// shadows give exactly the plain scan, in the same order.
+TEST_F(VisionRangeTest, MatchesThePlainScanOnRandomMaps) {
     struct Case {
         int rows;
         int cols;

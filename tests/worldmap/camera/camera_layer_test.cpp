@@ -5,7 +5,7 @@
 #include "platform/AppGameLayer.h"
 #include "stage/frame_driver.h"
 #include "stage/reset.h"
-#include "worldmap/CXWorldmap2DRendererBase.h"
+#include "worldmap/CXWorldmap2DRendererHexa.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_F(CameraLayer, ScrollBitsMoveTheCameraLeftAndUpFirst) {
 }
 
 TEST_F(CameraLayer, RendererForwardsAndRemembersTheScaleItSet) {
-    qv::CXWorldmap2DRendererBase renderer;
+    qv::CXWorldmap2DRendererHexa renderer;
     EXPECT_FLOAT_EQ(renderer.Get_Remembered_Scale(), 0.8f);
     renderer.Set_Camera_Position(400.0f, 300.0f);
     EXPECT_FLOAT_EQ(renderer.Get_Camera_Position().x, 400.0f);
@@ -155,7 +155,7 @@ TEST_F(CameraLayer, RendererForwardsAndRemembersTheScaleItSet) {
 }
 
 TEST_F(CameraLayer, ZoomButtonsStepByTheWidenedScale) {
-    qv::CXWorldmap2DRendererBase renderer;
+    qv::CXWorldmap2DRendererHexa renderer;
     const struct {
         float from;
         bool in;
@@ -172,7 +172,7 @@ TEST_F(CameraLayer, ZoomButtonsStepByTheWidenedScale) {
 
 TEST(CameraRendererWithoutLayer, AnswersTheDefaultsAndDoesNothing) {
     pAppGameLayer = nullptr;
-    qv::CXWorldmap2DRendererBase renderer;
+    qv::CXWorldmap2DRendererHexa renderer;
     renderer.Set_Camera_Position(10.0f, 10.0f);
     renderer.Set_GameLayer_Scale(0.5f);
     renderer.Inc_GameLayer_Scale();

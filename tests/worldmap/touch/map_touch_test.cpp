@@ -5,7 +5,7 @@
 
 #include "platform/AppGameLayer.h"
 #include "tests/platform/platform_fixture.h"
-#include "worldmap/CXWorldmap2DRendererBase.h"
+#include "worldmap/CXWorldmap2DRendererHexa.h"
 #include "worldmap/CXWorldmapHandler.h"
 #include "worldmap/CXWorldmapHexa2D.h"
 
@@ -48,7 +48,7 @@ protected:
         auto owned = std::make_unique<TouchMap>();
         ASSERT_TRUE(owned->Setup(0, 0, 0, 0, 0, qv::CXSize(98.0f, 98.0f), CXPoint(0.0f, 0.0f)));
         ASSERT_TRUE(owned->Allocate_Memory(qv::CXRowsCols(4, 5)));
-        owned->Attach_Renderer(std::make_unique<qv::CXWorldmap2DRendererBase>());
+        owned->Attach_Renderer(std::make_unique<qv::CXWorldmap2DRendererHexa>());
         owned->Set_TouchBegin_Hook(On_Begin);
         owned->Set_TouchEnd_Hook(On_End);
         owned->Set_TouchDragMove_Hook(On_Drag);

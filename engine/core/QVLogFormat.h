@@ -13,4 +13,7 @@ CXString Get_Log_Start_Banner();
 CXString Get_Log_Error_Banner();
 CXString Get_Log_End_Footer();
 
+// Said once on an error log when another log of the owner cannot be written.
+CXString Get_Log_Write_Failure_Line(const char* pOwner, const CXString& fileName);
+
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "worldmap/CXwmMapFile.h"
+#include "worldmap/QVMapFile.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/core/CXLogFormat.h"
+#include "engine/core/QVLogFormat.h"
 
 #include <string>
 
@@ -44,6 +44,15 @@ CXString Get_Log_End_Footer() {
     for (int i = 0; i < 3; ++i) footer += Rule_Line();
     footer += "\nLogging Ended\n";
     return footer;
+}
+
+CXString Get_Log_Write_Failure_Line(const char* pOwner, const CXString& fileName) {
+    CXString line("Error - ");
+    line += pOwner;
+    line += " - log cannot be written - ";
+    line += fileName;
+    line += "\n\n";
+    return line;
 }
 
 }  // namespace qv

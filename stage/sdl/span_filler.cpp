@@ -1,0 +1,241 @@
+#include "stage/sdl/span_filler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "stage/texture.h"
+
+namespace stage::sdl {
+namespace {
+
+constexpr float kAxisTolerance = 1e-3f;
+
+bool same(float x, float y) { return std::fabs(x - y) <= kAxisTolerance; }
+
+// Byte offset of an 8-bit channel in a little-endian 32-bit pixel; -1 when absent or not byte aligned.
+int byte_offset(std::uint32_t mask, std::uint8_t shift) {
+    if (mask == 0) return -1;
+    if (shift % 8 != 0 || (mask >> shift) != 0xffu) return -2;
+    return shift / 8;
+}
+
+// One axis of a quad: the pixels whose centres lie inside [lo, hi) and the
+// texel of each, texel(x) = floor(base + x * step), held inside [first, last].
+struct Axis {
+    int from = 0, to = 0;  // pixels [from, to)
+    double base = 0.0, step = 0.0, inverse = 0.0;
+    int first = 0, last = -1;
+
+    bool set(float lo, float hi, float t_lo, float t_hi, int texels, int limit) {
+        if (!(hi - lo > kAxisTolerance)) return false;
+        from = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
+        to = std::min(limit, static_cast<int>(std::ceil(hi - 0.5f)));
+        const double p_lo = static_cast<double>(t_lo) * texels;
+        const double p_hi = static_cast<double>(t_hi) * texels;
+        step = (p_hi - p_lo) / (static_cast<double>(hi) - lo);
+        inverse = step != 0.0 ? 1.0 / step : 0.0;
+        base = p_lo + (0.5 - static_cast<double>(lo)) * step;
+        first = std::max(0, static_cast<int>(std::floor(std::min(p_lo, p_hi) + 1e-4)));
+        last = std::min(texels - 1, static_cast<int>(std::ceil(std::max(p_lo, p_hi) - 1e-4)) - 1);
+        return from < to && first <= last;
+    }
+    int texel(int x) const {
+        return std::clamp(static_cast<int>(std::floor(base + x * step)), first, last);
+    }
+    // The pixels whose texel lies in [begin, end), inside [from, to).
+    void pixels_of(int begin, int end, int& out_from, int& out_to) const {
+        int a = from, b = to;
+        if (step > 1e-12) {
+            a = static_cast<int>(std::ceil((begin - base) * inverse));
+            b = static_cast<int>(std::ceil((end - base) * inverse));
+        } else if (step < -1e-12) {
+            a = static_cast<int>(std::floor((end - base) * inverse)) + 1;
+            b = static_cast<int>(std::floor((begin - base) * inverse)) + 1;
+        } else if (texel(from) < begin || texel(from) >= end) {
+            a = b = from;
+        }
+        out_from = std::max(a, from);
+        out_to = std::min(b, to);
+    }
+};
+
+inline std::uint8_t div255(unsigned v) { return static_cast<std::uint8_t>(v / 255u); }
+
+}  // namespace
+
+SpanFiller::SpanFiller(SDL_Surface* target) : m_target(target) {
+    if (!target || !target->format || target->format->BytesPerPixel != 4) return;
+    const SDL_PixelFormat& f = *target->format;
+    m_r = byte_offset(f.Rmask, f.Rshift);
+    m_g = byte_offset(f.Gmask, f.Gshift);
+    m_b = byte_offset(f.Bmask, f.Bshift);
+    m_a = byte_offset(f.Amask, f.Ashift);
+    m_usable = SDL_BYTEORDER == SDL_LIL_ENDIAN && m_r >= 0 && m_g >= 0 && m_b >= 0 && m_a >= -1;
+}
+
+const SpanFiller::TextureRuns& SpanFiller::runs_for(const Texture& texture) {
+    TextureRuns& entry = m_runs[texture.id()];
+    if (entry.generation == texture.generation() && !entry.row_start.empty()) return entry;
+    entry.generation = texture.generation();
+    entry.runs.clear();
+    entry.row_start.assign(1, 0);
+    const std::uint8_t* pixels = texture.pixels();
+    const int w = texture.width();
+    for (int y = 0; y < texture.height(); ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4u;
+        int x = 0;
+        while (x < w) {
+            while (x < w && row[x * 4 + 3] == 0) ++x;
+            const int begin = x;
+            while (x < w && row[x * 4 + 3] != 0) ++x;
+            if (x > begin) entry.runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
+        }
+        entry.row_start.push_back(static_cast<std::uint32_t>(entry.runs.size()));
+    }
+    return entry;
+}
+
+bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c,
+                           const Vertex& d, float design_height) {
+    if (!m_usable || texture.width() > 65535) return false;
+    const Vertex* v[4] = {&a, &b, &c, &d};
+    for (int i = 1; i < 4; ++i) {
+        if (!(v[i]->color == a.color)) return false;
+    }
+    // Around the quad each edge keeps one coordinate, and so does the
+    // texture: v along a horizontal edge, u along a vertical one.
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& p = *v[i];
+        const Vertex& q = *v[(i + 1) % 4];
+        const bool horizontal = same(p.position.y, q.position.y);
+        const bool vertical = same(p.position.x, q.position.x);
+        if (horizontal == vertical) return false;
+        if (horizontal ? !same(p.uv.y, q.uv.y) : !same(p.uv.x, q.uv.x)) return false;
+    }
+    const Vertex* left = v[0];
+    const Vertex* right = v[0];
+    const Vertex* low = v[0];
+    const Vertex* high = v[0];
+    for (const Vertex* p : v) {
+        if (p->position.x < left->position.x) left = p;
+        if (p->position.x > right->position.x) right = p;
+        if (p->position.y < low->position.y) low = p;
+        if (p->position.y > high->position.y) high = p;
+    }
+    Axis ax, ay;
+    // Screen rows count down from the top: the quad's high edge comes first.
+    if (!ax.set(left->position.x, right->position.x, left->uv.x, right->uv.x, texture.width(), m_target->w)) return true;
+    if (!ay.set(design_height - high->position.y, design_height - low->position.y, high->uv.y, low->uv.y,
+                texture.height(), m_target->h)) {
+        return true;
+    }
+    const Color4 mod = a.color;
+    if (mod.a == 0) return true;
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    // Texture and surface pixels in the same byte order: an opaque texel is one store.
+    const bool same_order = m_r == 0 && m_g == 1 && m_b == 2 && m_a == 3;
+    const TextureRuns& runs = runs_for(texture);
+    m_columns.resize(static_cast<std::size_t>(ax.to - ax.from));
+    for (int x = ax.from; x < ax.to; ++x) m_columns[static_cast<std::size_t>(x - ax.from)] = ax.texel(x);
+    const int* columns = m_columns.data() - ax.from;
+    const std::uint8_t* pixels = texture.pixels();
+    const auto stride = static_cast<std::size_t>(texture.width()) * 4u;
+    auto* surface = static_cast<std::uint8_t*>(m_target->pixels);
+    const int ro = m_r, go = m_g, bo = m_b, ao = m_a;
+
+    for (int y = ay.from; y < ay.to; ++y) {
+        const auto ty = static_cast<std::size_t>(ay.texel(y));
+        const std::uint8_t* src_row = pixels + ty * stride;
+        std::uint8_t* dst_row = surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
+        const Run* run = runs.runs.data() + runs.row_start[ty];
+        const Run* row_end = runs.runs.data() + runs.row_start[ty + 1];
+        run = std::lower_bound(run, row_end, ax.first, [](const Run& r, int x) { return r.end <= x; });
+        for (; run != row_end && run->begin <= ax.last; ++run) {
+            const int begin = std::max<int>(run->begin, ax.first);
+            const int end = std::min<int>(run->end, ax.last + 1);
+            int x0 = 0, x1 = 0;
+            ax.pixels_of(begin, end, x0, x1);
+            // A pixel the estimate takes too many reads a transparent texel and keeps its colour.
+            for (int x = x0; x < x1; ++x) {
+                const std::uint8_t* s = src_row + columns[x] * 4;
+                std::uint8_t* p = dst_row + x * 4;
+                unsigned sa = s[3];
+                if (sa == 0) continue;
+                if (plain && sa == 255) {
+                    if (same_order) {
+                        std::memcpy(p, s, 4);
+                    } else {
+                        p[ro] = s[0];
+                        p[go] = s[1];
+                        p[bo] = s[2];
+                        if (ao >= 0) p[ao] = 255;
+                    }
+                    continue;
+                }
+                unsigned sr = s[0], sg = s[1], sb = s[2];
+                if (!plain) {
+                    sr = sr * mod.r / 255u;
+                    sg = sg * mod.g / 255u;
+                    sb = sb * mod.b / 255u;
+                    sa = sa * mod.a / 255u;
+                }
+                if (sa < 255) {
+                    sr = sr * sa / 255u;
+                    sg = sg * sa / 255u;
+                    sb = sb * sa / 255u;
+                }
+                const unsigned keep = 255u - sa;
+                p[ro] = static_cast<std::uint8_t>(sr + div255(keep * p[ro]));
+                p[go] = static_cast<std::uint8_t>(sg + div255(keep * p[go]));
+                p[bo] = static_cast<std::uint8_t>(sb + div255(keep * p[bo]));
+                if (ao >= 0) p[ao] = static_cast<std::uint8_t>(sa + div255(keep * p[ao]));
+            }
+        }
+    }
+    return true;
+}
+
+void SpanFiller::blend_span(std::uint8_t* row, int from, int to, Color4 colour) const {
+    const unsigned sa = colour.a;
+    const unsigned sr = colour.r * sa / 255u, sg = colour.g * sa / 255u, sb = colour.b * sa / 255u;
+    const unsigned keep = 255u - sa;
+    for (int x = from; x < to; ++x) {
+        std::uint8_t* p = row + x * 4;
+        p[m_r] = static_cast<std::uint8_t>(sr + div255(keep * p[m_r]));
+        p[m_g] = static_cast<std::uint8_t>(sg + div255(keep * p[m_g]));
+        p[m_b] = static_cast<std::uint8_t>(sb + div255(keep * p[m_b]));
+        if (m_a >= 0) p[m_a] = static_cast<std::uint8_t>(sa + div255(keep * p[m_a]));
+    }
+}
+
+bool SpanFiller::fill_triangle(const Vertex& a, const Vertex& b, const Vertex& c, float design_height) {
+    if (!m_usable || !(a.color == b.color) || !(a.color == c.color)) return false;
+    if (a.color.a == 0) return true;
+    struct P {
+        double x, y;
+    };
+    P p[3] = {{a.position.x, design_height - a.position.y},
+              {b.position.x, design_height - b.position.y},
+              {c.position.x, design_height - c.position.y}};
+    std::sort(p, p + 3, [](const P& l, const P& r) { return l.y < r.y; });
+    const double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (std::fabs(area) < 1e-9 || !std::isfinite(area)) return true;
+    const int from = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5)));
+    const int to = std::min(m_target->h, static_cast<int>(std::ceil(p[2].y - 0.5)));
+    auto* surface = static_cast<std::uint8_t*>(m_target->pixels);
+    // x on the long edge (top to bottom) and on one of the two short ones.
+    const auto x_at = [](const P& s, const P& e, double y) { return s.x + (e.x - s.x) * (y - s.y) / (e.y - s.y); };
+    for (int y = from; y < to; ++y) {
+        const double centre = y + 0.5;
+        const double x_long = x_at(p[0], p[2], centre);
+        const double x_short = centre < p[1].y ? x_at(p[0], p[1], centre) : x_at(p[1], p[2], centre);
+        const double left = std::min(x_long, x_short), right = std::max(x_long, x_short);
+        const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
+        const int x1 = std::min(m_target->w, static_cast<int>(std::ceil(right - 0.5)));
+        if (x0 < x1) blend_span(surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch, x0, x1, a.color);
+    }
+    return true;
+}
+
+}  // namespace stage::sdl

@@ -1,0 +1,13 @@
+# The test support under tests/support, free of any test framework so that tests, benchmarks
+# and fuzz targets link the same code:
+#   qv_testsupport    temporary folders, file reading and writing, the fixture folder
+#   qv_headless_game  a headless game (game root, map, type catalogue, hooks, game handler)
+set(SUPPORT_ROOT ${PROJECT_SOURCE_DIR}/tests/support)
+add_library(qv_testsupport STATIC ${SUPPORT_ROOT}/test_support.cpp ${SUPPORT_ROOT}/test_support.h)
+target_include_directories(qv_testsupport PUBLIC ${PROJECT_SOURCE_DIR})
+target_compile_definitions(qv_testsupport PUBLIC
+  QV_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+  QV_BUILD_DIR="${PROJECT_BINARY_DIR}")
+
+add_library(qv_headless_game STATIC ${SUPPORT_ROOT}/headless_game.cpp ${SUPPORT_ROOT}/headless_game.h)
+target_link_libraries(qv_headless_game PUBLIC qv qv_testsupport)
