@@ -32,6 +32,7 @@
 #include "stage/renderer.h"
 #include "stage/reset.h"
 #include "stage/scene.h"
+#include "stage/sdl/screenshot.h"
 #include "stage/sdl/sdl_canvas.h"
 
 namespace {
@@ -229,24 +230,15 @@ GuiScreen& Screen() {
     return *pScreen;
 }
 
-struct SoftwareTarget {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
 void BM_GuiFrame(benchmark::State& state) {
     GuiScreen& screen = Screen();
     const stage::Scene* pScene = stage::driver().running_scene();
-    SoftwareTarget target;
-    stage::sdl::CanvasRenderer renderer(target.renderer, false);
+    stage::sdl::SoftwareTarget target(800, 480);
+    stage::sdl::CanvasRenderer renderer(target.renderer(), false, target.surface());
     for (auto _ : state) {
         stage::driver().step(kDt);
         renderer.render_tree(*pScene);
-        SDL_RenderFlush(target.renderer);
+        SDL_RenderFlush(target.renderer());
         benchmark::ClobberMemory();
     }
     state.counters["windows"] = static_cast<double>(screen.windows.size());
