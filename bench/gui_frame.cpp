@@ -3,10 +3,9 @@
 // texts, pictures, a radio group), two of them with a picture overlay. One
 // frame is the engine's update step plus the software render at 800 x 480;
 // TouchBeginEnd times one tap on a list row through the GUI handler.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,7 +71,9 @@ void Write_Font(const std::filesystem::path& folder) {
 class BadgeOverlay : public qv::CXGUIWindowOverlay {
 public:
     BadgeOverlay(qv::CXID picture, CXPoint at) : m_Picture(picture), m_At(at) {}
-    void Set_Visible(bool visible) override { qv::root.OverlayItemHandler.Set_Visible__All_Children_Items(m_ID, visible); }
+    void Set_Visible(bool visible) override {
+        qv::root.OverlayItemHandler.Set_Visible__All_Children_Items(m_ID, visible);
+    }
     void Set_ZOrder(int z) override { qv::root.OverlayItemHandler.Set_ZOrder__All_Children_Items(m_ID, z); }
     bool Initialize() override {
         qv::CXID item = -1;
@@ -108,9 +109,9 @@ struct GuiScreen {
 
     void Load_Media() {
         qv::CXRectList cells;
-        for (const qv::CXRect& cell : {qv::CXRect(0, 0, 16, 16), qv::CXRect(16, 0, 16, 4), qv::CXRect(32, 0, 4, 16),
-                                       qv::CXRect(64, 0, 60, 30), qv::CXRect(64, 32, 10, 10),
-                                       qv::CXRect(64, 48, 20, 20), qv::CXRect(88, 48, 20, 20)}) {
+        for (const qv::CXRect& cell :
+             {qv::CXRect(0, 0, 16, 16), qv::CXRect(16, 0, 16, 4), qv::CXRect(32, 0, 4, 16), qv::CXRect(64, 0, 60, 30),
+              qv::CXRect(64, 32, 10, 10), qv::CXRect(64, 48, 20, 20), qv::CXRect(88, 48, 20, 20)}) {
             cells.Add_Child(cell);
         }
         qv::CXTextureHandler& textures = qv::rootInternal.Get_TextureHandler();
@@ -123,8 +124,8 @@ struct GuiScreen {
         qv::GXGUIHandler& gui = qv::rootInternal.Get_GUIHandler();
         gui.Set_Texture(sheet);
         for (int i = 0; i < static_cast<int>(qv::C_Glyph_Characters.size()); ++i) {
-            gui.m_GlyphCells.Add_Child(qv::CXRect(static_cast<float>(i % 8 * 8), 64.0f + static_cast<float>(i / 8 * 10),
-                                                  5.0f, 10.0f));
+            gui.m_GlyphCells.Add_Child(
+                qv::CXRect(static_cast<float>(i % 8 * 8), 64.0f + static_cast<float>(i / 8 * 10), 5.0f, 10.0f));
         }
         qv::root.OverlayItemHandler.Initialize();
     }

@@ -8,8 +8,7 @@ namespace qv {
 
 namespace {
 
-CXString Join(const CXString& a, const CXString& b, const CXString& c, const CXString& d,
-              const CXString& e) {
+CXString Join(const CXString& a, const CXString& b, const CXString& c, const CXString& d, const CXString& e) {
     CXString text(a);
     text.Add(b, c, d, e);
     return text;
@@ -47,8 +46,7 @@ bool CXExtRootSubsys_GUI::Init_Label(GXLabel& label, CXPoint position, CXID font
     return rootInternal.Get_GUIHandler().Setup_Label(label, position, font, text, lineWidth);
 }
 
-bool CXExtRootSubsys_Text::Init_TextNode(CXTextNode& node, CXID scene, CXString text, CXID font,
-                                         CXPoint position) {
+bool CXExtRootSubsys_Text::Init_TextNode(CXTextNode& node, CXID scene, CXString text, CXID font, CXPoint position) {
     return rootInternal.Get_TextNodeHandler().Create_TextNode(node, scene, text, font, position);
 }
 
@@ -56,13 +54,11 @@ bool CXExtRootSubsys_Texture::Create(CXID& id, CXString fileName, CXRectList cel
     return rootInternal.Get_TextureHandler().Create_Texture(id, fileName, cells);
 }
 
-void CXExtRootSubsys_Test::Write_Log_Exe_Error(CXString a, CXString b, CXString c, CXString d,
-                                               CXString e) {
+void CXExtRootSubsys_Test::Write_Log_Exe_Error(CXString a, CXString b, CXString c, CXString d, CXString e) {
     rootInternal.Write_Log_Exe_Error(Join(a, b, c, d, e));
 }
 
-void CXExtRootSubsys_Test::Write_Log_Test(CXString a, CXString b, CXString c, CXString d,
-                                          CXString e) {
+void CXExtRootSubsys_Test::Write_Log_Test(CXString a, CXString b, CXString c, CXString d, CXString e) {
     rootInternal.Write_Log_Test(Join(a, b, c, d, e));
 }
 

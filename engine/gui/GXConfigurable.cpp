@@ -57,8 +57,8 @@ bool Node_Look(stage::Node& node, bool enabled, bool on, bool& flag, CXColor3B& 
     flag = on;
     if (on) {
         saved = Color_Of(node);
-        Paint(node, lighten ? Raised(saved, GXConfigurable::C_Darken_Step)
-                            : Lowered(saved, GXConfigurable::C_Darken_Step));
+        Paint(node,
+              lighten ? Raised(saved, GXConfigurable::C_Darken_Step) : Lowered(saved, GXConfigurable::C_Darken_Step));
     } else {
         Paint(node, saved);
     }
@@ -150,10 +150,11 @@ const GXConfigurable::SLayerOps* GXConfigurable::Find_Layer_Ops(E_GXCONF_LAYER l
         Node_Layer_Ops<&C::m_BackgroundSprite>(
             E_GXCONF_LAYER_BACKGROUND_SPRITE, "m_BackgroundSprite.pSprite: ", 3,
             [](const C& c, CXPoint base) { c.m_BackgroundSprite.pNode->set_position(base.x, base.y); }),
-        Node_Layer_Ops<&C::m_Icon>(E_GXCONF_LAYER_ICON, "m_Icon.pSprite: ", 4, [](const C& c, CXPoint base) {
-            const CXPoint p = c.Place_Icon(base);
-            c.m_Icon.pNode->set_position(p.x, p.y);
-        }),
+        Node_Layer_Ops<&C::m_Icon>(E_GXCONF_LAYER_ICON, "m_Icon.pSprite: ", 4,
+                                   [](const C& c, CXPoint base) {
+                                       const CXPoint p = c.Place_Icon(base);
+                                       c.m_Icon.pNode->set_position(p.x, p.y);
+                                   }),
         {E_GXCONF_LAYER_TEXT_STATIC, "m_TextStatic.pLabel: ", 5,
          [](const C& c) { return c.m_TextStatic.has && c.m_TextStatic.pLabel != nullptr; },
          [](const C& c) { return c.m_TextStatic.pLabel->_Get_Z_Order(); },
@@ -181,10 +182,11 @@ const GXConfigurable::SLayerOps* GXConfigurable::Find_Layer_Ops(E_GXCONF_LAYER l
                                                         const CXPoint p = c.Place_SpriteExternalTexture();
                                                         c.m_SpriteExternalTexture.pNode->set_position(p.x, p.y);
                                                     }),
-        Node_Layer_Ops<&C::m_Text>(E_GXCONF_LAYER_TEXT, "m_Text.pLabel: ", 7, [](const C& c, CXPoint) {
-            const CXPoint p = c.Place_Text();
-            c.m_Text.pNode->set_position(p.x, p.y);
-        }),
+        Node_Layer_Ops<&C::m_Text>(E_GXCONF_LAYER_TEXT, "m_Text.pLabel: ", 7,
+                                   [](const C& c, CXPoint) {
+                                       const CXPoint p = c.Place_Text();
+                                       c.m_Text.pNode->set_position(p.x, p.y);
+                                   }),
     };
     for (const SLayerOps& ops : C_Layers) {
         if (ops.layer == layer) return &ops;
@@ -575,10 +577,11 @@ bool GXConfigurable::SpriteExternalTexture___Create(CXPoint offset, CXID texture
     const CXTextureHandler& textures = rootInternal.Get_TextureHandler();
     stage::Texture* pTexture = textures.Get_Stage_Tex2D_Pointer(texture);
     if (pTexture == nullptr) return false;
-    stage::Sprite* pSprite = looks.count == 1
-                                 ? stage::Sprite::create(pTexture, To_Stage_Rect(textures.Get_Rect_From_Texture_RectList(
-                                                                       texture, looks.index[0])))
-                                 : stage::Sprite::create(pTexture);
+    stage::Sprite* pSprite =
+        looks.count == 1
+            ? stage::Sprite::create(pTexture,
+                                    To_Stage_Rect(textures.Get_Rect_From_Texture_RectList(texture, looks.index[0])))
+            : stage::Sprite::create(pTexture);
     if (pSprite == nullptr) return false;
     pSprite->set_scale(1.0f);
     pSprite->set_anchor({0.0f, 0.0f});
@@ -744,7 +747,7 @@ stage::Node* GXConfigurable::Get_Action_Node(E_GXCONF_LAYER layer) const {
 bool GXConfigurable::Restore_Layer(E_GXCONF_LAYER layer) {
     stage::Node* pNode = Get_Action_Node(layer);
     if (pNode == nullptr) return false;
-    const float scale = layer == E_GXCONF_LAYER_ICON                     ? m_Icon.scale
+    const float scale = layer == E_GXCONF_LAYER_ICON                      ? m_Icon.scale
                         : layer == E_GXCONF_LAYER_SPRITE_EXTERNAL_TEXTURE ? m_SpriteExternalTexture.scale
                                                                           : m_Text.scale;
     pNode->set_scale(scale);

@@ -6,9 +6,9 @@
 
 #include "engine/core/CXEngineLog.h"
 #include "engine/core/CXInternalRoot.h"
-#include "engine/gui/GXConfigurable.h"
 #include "engine/gui/GXButton.h"
 #include "engine/gui/GXCheckbox.h"
+#include "engine/gui/GXConfigurable.h"
 #include "engine/gui/GXConfigurableParent.h"
 #include "engine/gui/GXImageGrid.h"
 #include "engine/gui/GXLabel.h"
@@ -304,9 +304,9 @@ bool GXGUIHandler::Setup_LabelStatic(GXLabelStatic& label, CXPoint position, CXS
 
 bool GXGUIHandler::Setup_LabelGrid(GXLabelGrid& grid, CXPoint position, CXID font, CXRowsCols rowsCols, CXSize cell,
                                    int columnGap, int rowGap) {
-    return Setup_ConfigurableParent(grid, "Error - GXGUIHandler::Setup_LabelGrid() - new_obj->Setup()\n\n", [&](int id) {
-        return grid.Setup(id, position, font, rowsCols, cell, columnGap, rowGap);
-    });
+    return Setup_ConfigurableParent(
+        grid, "Error - GXGUIHandler::Setup_LabelGrid() - new_obj->Setup()\n\n",
+        [&](int id) { return grid.Setup(id, position, font, rowsCols, cell, columnGap, rowGap); });
 }
 
 bool GXGUIHandler::Setup_Image(GXImage& image, CXPoint position, GXIndexList looks) {
@@ -321,9 +321,9 @@ bool GXGUIHandler::Setup_Image_ExtTexture(GXImage& image, CXPoint position, CXID
 
 bool GXGUIHandler::Setup_ImageGrid(GXImageGrid& grid, CXPoint position, CXRowsCols rowsCols, CXSize cell, int gap,
                                    GXIndexList looks) {
-    return Setup_ConfigurableParent(grid, "Error - GXGUIHandler::Setup_ImageGrid() - new_obj->Setup()\n\n", [&](int id) {
-        return grid.Setup(id, position, rowsCols, cell, gap, true, m_SheetID, looks);
-    });
+    return Setup_ConfigurableParent(
+        grid, "Error - GXGUIHandler::Setup_ImageGrid() - new_obj->Setup()\n\n",
+        [&](int id) { return grid.Setup(id, position, rowsCols, cell, gap, true, m_SheetID, looks); });
 }
 
 bool GXGUIHandler::Setup_ImageGrid_ExtTexture(GXImageGrid& grid, CXPoint position, CXRowsCols rowsCols, CXSize cell,

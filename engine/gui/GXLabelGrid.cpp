@@ -11,8 +11,7 @@ bool Is_Valid_Grid(CXRowsCols grid, CXSize cell) {
     return grid.rows >= 1 && grid.cols >= 1 && cell.width > 0.0f && cell.height > 0.0f;
 }
 
-bool GXLabelGrid::Setup(int id, CXPoint position, CXID font, CXRowsCols grid, CXSize cell, int columnGap,
-                        int rowGap) {
+bool GXLabelGrid::Setup(int id, CXPoint position, CXID font, CXRowsCols grid, CXSize cell, int columnGap, int rowGap) {
     if (Is_Ready_To_Use() || !Is_Valid_Grid(grid, cell)) return false;
     if (!Begin_Widget_Setup(id, position, grid.rows * grid.cols)) return false;
     m_Rows = grid.rows;

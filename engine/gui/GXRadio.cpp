@@ -38,7 +38,8 @@ void GXRadio::Event_TouchBegin(GXNode* pTouched) {
     const int touched = pTouched->Get_Index();
     Paint_Texts(touched);
     if (touched == m_ActiveChoice) return;
-    if (GXConfigurable* pOld = Get_Child_By_Index(m_ActiveChoice)) pOld->BackgroundSprite___Set_TextureRect(m_NormalCell);
+    if (GXConfigurable* pOld = Get_Child_By_Index(m_ActiveChoice))
+        pOld->BackgroundSprite___Set_TextureRect(m_NormalCell);
     m_ActiveChoice = touched;
     pChoice->BackgroundSprite___Set_TextureRect(m_ActiveCell);
 }

@@ -59,39 +59,37 @@ bool CXGUIWindowOverlayItemHandler::Create(CXID& item, S&& setup) {
     return true;
 }
 
-bool CXGUIWindowOverlayItemHandler::Create_OverlayItem(CXID& item, CXID owner, CXID texture, int cell,
-                                                       CXPoint position, int z) {
-    return Create(item, [&](CXGUIWindowOverlayItem& i, int id) {
-        return i.Setup(id, owner, texture, cell, position, z);
-    });
+bool CXGUIWindowOverlayItemHandler::Create_OverlayItem(CXID& item, CXID owner, CXID texture, int cell, CXPoint position,
+                                                       int z) {
+    return Create(item,
+                  [&](CXGUIWindowOverlayItem& i, int id) { return i.Setup(id, owner, texture, cell, position, z); });
 }
 
 bool CXGUIWindowOverlayItemHandler::Create_OverlayItem(CXID& item, CXID owner, CXString frameName, CXPoint position,
                                                        int z) {
-    return Create(item,
-                  [&](CXGUIWindowOverlayItem& i, int id) { return i.Setup(id, owner, frameName, position, z); });
+    return Create(item, [&](CXGUIWindowOverlayItem& i, int id) { return i.Setup(id, owner, frameName, position, z); });
 }
 
 CXGUIWindowOverlayItem* CXGUIWindowOverlayItemHandler::Get_Item_Pointer_By_ID(CXID item) const {
     return Is_Ready_To_Use() ? m_Items.Get_Data_At_Index(item) : nullptr;
 }
 
-bool CXGUIWindowOverlayItemHandler::Set_Visible__All_Children_Items(CXID owner, bool visible) const {
+template <typename F>
+bool CXGUIWindowOverlayItemHandler::For_Each_Item_Of(CXID owner, F&& apply) const {
     if (!Is_Ready_To_Use()) return false;
     for (int i = 0; i < m_Items.Get_Capacity(); ++i) {
         const CXGUIWindowOverlayItem* pItem = m_Items.Get_Data_At_Index(i);
-        if (pItem != nullptr && pItem->Get_Owner() == owner) pItem->Set_Visible(visible);
+        if (pItem != nullptr && pItem->Get_Owner() == owner) apply(*pItem);
     }
     return true;
 }
 
+bool CXGUIWindowOverlayItemHandler::Set_Visible__All_Children_Items(CXID owner, bool visible) const {
+    return For_Each_Item_Of(owner, [visible](const CXGUIWindowOverlayItem& item) { item.Set_Visible(visible); });
+}
+
 bool CXGUIWindowOverlayItemHandler::Set_ZOrder__All_Children_Items(CXID owner, int z) const {
-    if (!Is_Ready_To_Use()) return false;
-    for (int i = 0; i < m_Items.Get_Capacity(); ++i) {
-        const CXGUIWindowOverlayItem* pItem = m_Items.Get_Data_At_Index(i);
-        if (pItem != nullptr && pItem->Get_Owner() == owner) pItem->Set_ZOrder(z);
-    }
-    return true;
+    return For_Each_Item_Of(owner, [z](const CXGUIWindowOverlayItem& item) { item.Set_ZOrder(z); });
 }
 
 }  // namespace qv

@@ -37,6 +37,9 @@ private:
     template <typename S>
     bool Create(CXID& item, S&& setup);
     void Destroy_All();
+    // Every registered item of that overlay, in slot order.
+    template <typename F>
+    bool For_Each_Item_Of(CXID owner, F&& apply) const;
 
     int m_Created = 0;
     int m_Released = 0;

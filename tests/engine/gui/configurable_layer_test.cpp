@@ -40,7 +40,8 @@ protected:
         EXPECT_TRUE(element.Icon___Create({3, 5}, C_Icon_Looks, qv::GXGUI_CONF_POS_OFFSET));
         EXPECT_TRUE(element.TextStatic___Create("ABCDEF", {}, qv::GXGUI_CONF_POS_CENTER));
         EXPECT_TRUE(element.SpriteExternalTexture___Create({4, 2}, picture, C_Picture_Looks));
-        EXPECT_TRUE(element.Text___Create("ABCDEF", font, {}, qv::GXGUI_CONF_POS_CENTER, 0.0f, qv::E_GXTEXT_ALIGN::Left));
+        EXPECT_TRUE(
+            element.Text___Create("ABCDEF", font, {}, qv::GXGUI_CONF_POS_CENTER, 0.0f, qv::E_GXTEXT_ALIGN::Left));
         return element;
     }
     qv::GXWindow& Add_To_Window(qv::GXConfigurableParent& widget) {
@@ -61,7 +62,9 @@ struct SLayerColour {
 std::vector<SLayerColour> Layer_Colours() {
     const auto node = [](stage::Node* (*get)(const GXConfigurable&)) {
         return SLayerColour{"", [get](const GXConfigurable& e) { return Color_Of(*get(e)); },
-                            [get](GXConfigurable& e, CXColor3B c) { get(e)->set_color({c.r, c.g, c.b}); }};
+                            [get](GXConfigurable& e, CXColor3B c) {
+                                get(e)->set_color({c.r, c.g, c.b});
+                            }};
     };
     std::vector<SLayerColour> layers = {
         {"painted fill", [](const GXConfigurable& e) { return e.BackgroundStatic___Get()->Get_FillColor(); },
@@ -73,7 +76,8 @@ std::vector<SLayerColour> Layer_Colours() {
     sprite.what = "background sprite";
     SLayerColour icon = node([](const GXConfigurable& e) -> stage::Node* { return e.Icon___Get(); });
     icon.what = "icon";
-    SLayerColour picture = node([](const GXConfigurable& e) -> stage::Node* { return e.SpriteExternalTexture___Get(); });
+    SLayerColour picture =
+        node([](const GXConfigurable& e) -> stage::Node* { return e.SpriteExternalTexture___Get(); });
     picture.what = "external-texture sprite";
     SLayerColour text = node([](const GXConfigurable& e) -> stage::Node* { return e.Text___Get_Label(); });
     text.what = "text";
@@ -87,7 +91,8 @@ TEST_F(LayerTest, DisablingGreysEveryLayerAndEnablingGivesTheColoursBackExactly)
     for (const SLayerColour& layer : Layer_Colours()) layer.paint(element, C_Sample);
 
     pWidget->Set_Enabled(false);
-    for (const SLayerColour& layer : Layer_Colours()) EXPECT_EQ(layer.colour(element), CXColor3B(8, 0, 108)) << layer.what;
+    for (const SLayerColour& layer : Layer_Colours())
+        EXPECT_EQ(layer.colour(element), CXColor3B(8, 0, 108)) << layer.what;
     EXPECT_FALSE(element.BackgroundSprite___Set_State_Darken()) << "no pressed look while disabled";
     EXPECT_FALSE(element.BackgroundStatic___Set_State_Darken());
     EXPECT_EQ(Color_Of(*element.BackgroundSprite___Get()), CXColor3B(8, 0, 108));
@@ -160,7 +165,8 @@ TEST_F(LayerTest, SizesFollowTheBackgroundsButNotTheIconOrTheTexts) {
              e.TextStatic___Create("ABC", {}, qv::GXGUI_CONF_POS_OFFSET);
          },
          {1, 1}},
-        {"an icon alone gives its cell", [](GXConfigurable& e) { e.Icon___Create({}, C_Icon_Looks, qv::GXGUI_CONF_POS_OFFSET); },
+        {"an icon alone gives its cell",
+         [](GXConfigurable& e) { e.Icon___Create({}, C_Icon_Looks, qv::GXGUI_CONF_POS_OFFSET); },
          {10, 10}},
         {"an icon on a background keeps the background's",
          [](GXConfigurable& e) {
@@ -168,18 +174,28 @@ TEST_F(LayerTest, SizesFollowTheBackgroundsButNotTheIconOrTheTexts) {
              e.Icon___Create({}, C_Icon_Looks, qv::GXGUI_CONF_POS_OFFSET);
          },
          {60, 30}},
-        {"an external picture of cell 2", [this](GXConfigurable& e) { e.SpriteExternalTexture___Create({}, picture, {1, 2}); },
+        {"an external picture of cell 2",
+         [this](GXConfigurable& e) {
+             e.SpriteExternalTexture___Create({}, picture, {1, 2});
+         },
          {24, 24}},
         {"an external picture of any other count shows the whole texture",
-         [this](GXConfigurable& e) { e.SpriteExternalTexture___Create({}, picture, {0, 2}); }, {64, 64}},
-        {"a scaled picture", [this](GXConfigurable& e) {
+         [this](GXConfigurable& e) {
+             e.SpriteExternalTexture___Create({}, picture, {0, 2});
+         },
+         {64, 64}},
+        {"a scaled picture",
+         [this](GXConfigurable& e) {
              e.SpriteExternalTexture___Create({}, picture, C_Picture_Looks);
              e.SpriteExternalTexture___Set_Scale(1.5f);
-         }, {48, 48}},
-        {"a scaled background sprite", [](GXConfigurable& e) {
+         },
+         {48, 48}},
+        {"a scaled background sprite",
+         [](GXConfigurable& e) {
              e.BackgroundSprite___Create(C_Button_Looks);
              e.BackgroundSprite___Set_Scale(0.5f);
-         }, {30, 15}},
+         },
+         {30, 15}},
     };
     for (const SCase& c : cases) {
         GXConfigurable* pElement = GUI().Create_Configurable({});
@@ -222,8 +238,9 @@ TEST_F(LayerTest, LayersArePlacedOnlyInAWindowAndThenAtTheirExactSpots) {
         // In window coordinates from the widget's (20, 20); on the GUI layer
         // from the element's screen position (120, 120).
         const CXSize label = element.TextStatic___Get_Size();
-        EXPECT_EQ(element.TextStatic___Get_Label()->Get_Position(),
-                  CXPoint(20 + static_cast<int>(32 - label.width) / 2, 20 + static_cast<int>(32 - label.height) / 2 - 2));
+        EXPECT_EQ(
+            element.TextStatic___Get_Label()->Get_Position(),
+            CXPoint(20 + static_cast<int>(32 - label.width) / 2, 20 + static_cast<int>(32 - label.height) / 2 - 2));
         EXPECT_EQ(element.Text___Get_Size(), CXSize(36, 10));
         EXPECT_EQ(Position_Of(*element.Text___Get_Label()), CXPoint(120 - 2, 120 + 11)) << "no 2-pixel lift";
         EXPECT_EQ(Position_Of(*element.Icon___Get()), CXPoint(23, 25));
@@ -273,7 +290,8 @@ TEST_F(LayerTest, TextsScalesAndOpacity) {
     }
 
     GXConfigurable* pWrapped = GUI().Create_Configurable({});
-    ASSERT_TRUE(pWrapped->Text___Create("AB CD", font, {}, qv::GXGUI_CONF_POS_OFFSET, 20.7f, qv::E_GXTEXT_ALIGN::Right));
+    ASSERT_TRUE(
+        pWrapped->Text___Create("AB CD", font, {}, qv::GXGUI_CONF_POS_OFFSET, 20.7f, qv::E_GXTEXT_ALIGN::Right));
     EXPECT_EQ(pWrapped->Text___Get_Label()->alignment(), stage::TextAlign::Right);
     EXPECT_EQ(pWrapped->Text___Get_Label()->max_line_width(), 20.0f);
 }
@@ -327,8 +345,8 @@ TEST_F(NodeActionTest, ShakesRunUpToThreeRoundsAndEndWhereTheyBegan) {
     shake.repeatCount = 7;
     ASSERT_TRUE(label.Run_Action(shake));
     EXPECT_EQ(Step_Positions(Text(), 8),
-              (std::vector<CXPoint>{{130, 120}, {120, 120}, {130, 120}, {120, 120}, {130, 120}, {120, 120}, {120, 120},
-                                    {120, 120}}));
+              (std::vector<CXPoint>{
+                  {130, 120}, {120, 120}, {130, 120}, {120, 120}, {130, 120}, {120, 120}, {120, 120}, {120, 120}}));
     EXPECT_EQ(Text().running_actions(), 0u);
 
     qv::GXNodeAction lift = shake;
@@ -370,10 +388,14 @@ TEST_F(NodeActionTest, NoRoundsStillPutsTheLayerBackToRestButANegativeDurationDo
     };
     const std::vector<SCase> cases = {
         {"label", [this](qv::GXNodeAction& a) { return label.Run_Action(a); }, &Text(), {120, 120}},
-        {"image", [this](qv::GXNodeAction& a) { return image.Run_Action(a); },
-         image.Get_Child_By_Index(0)->SpriteExternalTexture___Get(), {120, 160}},
-        {"button icon", [this](qv::GXNodeAction& a) { return button.Run_Action_On_Icon(a); },
-         button.Get_Child_By_Index(0)->Icon___Get(), {105, 25}},
+        {"image",
+         [this](qv::GXNodeAction& a) { return image.Run_Action(a); },
+         image.Get_Child_By_Index(0)->SpriteExternalTexture___Get(),
+         {120, 160}},
+        {"button icon",
+         [this](qv::GXNodeAction& a) { return button.Run_Action_On_Icon(a); },
+         button.Get_Child_By_Index(0)->Icon___Get(),
+         {105, 25}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);

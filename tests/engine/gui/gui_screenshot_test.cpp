@@ -116,7 +116,9 @@ TEST_F(GUITest, TwoOverlappingWindowsOnScreen) {
 class BadgeOverlay : public qv::CXGUIWindowOverlay {
 public:
     BadgeOverlay(qv::CXID picture, CXPoint at) : m_Picture(picture), m_At(at) {}
-    void Set_Visible(bool visible) override { qv::root.OverlayItemHandler.Set_Visible__All_Children_Items(m_ID, visible); }
+    void Set_Visible(bool visible) override {
+        qv::root.OverlayItemHandler.Set_Visible__All_Children_Items(m_ID, visible);
+    }
     void Set_ZOrder(int z) override { qv::root.OverlayItemHandler.Set_ZOrder__All_Children_Items(m_ID, z); }
     bool Initialize() override {
         qv::CXGUIWindowOverlayItemHandler& items = qv::root.OverlayItemHandler;
@@ -164,7 +166,8 @@ TEST_F(GUITest, AWindowOfWidgetsWithAnOverlay) {
     ASSERT_TRUE(qv::root.GUI.Init_Image_ExtTexture(image, {300, 60}, picture, C_Picture_Looks));
     image.Set_Scale(2.0f);
     image.Set_Color({240, 200, 40});
-    for (qv::GXConfigurableParent* pWidget : std::initializer_list<qv::GXConfigurableParent*>{&ok, &disabled, &list, &radio, &image}) {
+    for (qv::GXConfigurableParent* pWidget :
+         std::initializer_list<qv::GXConfigurableParent*>{&ok, &disabled, &list, &radio, &image}) {
         ASSERT_EQ(window.Add_Child(pWidget), pWidget);
     }
     disabled.Set_Enabled(false);
@@ -175,8 +178,8 @@ TEST_F(GUITest, AWindowOfWidgetsWithAnOverlay) {
     const CXPoint row2{100 + 20 + 150, 60 + 60 + 50};
     const stage::sdl::SurfacePtr before = Shoot("gui_widgets_before.png");
     ASSERT_TRUE(before);
-    Expect_Spots(*before, {{"row 0 active", row0, Opaque({215, 215, 235})},
-                           {"row 2 as set up", row2, Opaque({200, 200, 220})}});
+    Expect_Spots(*before,
+                 {{"row 0 active", row0, Opaque({215, 215, 235})}, {"row 2 as set up", row2, Opaque({200, 200, 220})}});
 
     Touch({row2.x, row2.y}, {row2.x, row2.y});
     Touch({100 + 250 + 45, 60 + 200 + 15}, {100 + 250 + 45, 60 + 200 + 15});

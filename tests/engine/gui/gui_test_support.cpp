@@ -88,9 +88,9 @@ void GUITest::SetUp() {
     Register_Screens();
     Write_Picture(C_Sheet, 128, 160);
     qv::CXRectList cells;
-    for (const qv::CXRect& cell : {qv::CXRect(0, 0, 16, 16), qv::CXRect(16, 0, 16, 4), qv::CXRect(32, 0, 4, 16),
-                                   qv::CXRect(64, 0, 60, 30), qv::CXRect(64, 32, 10, 10), qv::CXRect(64, 48, 20, 20),
-                                   qv::CXRect(88, 48, 20, 20)}) {
+    for (const qv::CXRect& cell :
+         {qv::CXRect(0, 0, 16, 16), qv::CXRect(16, 0, 16, 4), qv::CXRect(32, 0, 4, 16), qv::CXRect(64, 0, 60, 30),
+          qv::CXRect(64, 32, 10, 10), qv::CXRect(64, 48, 20, 20), qv::CXRect(88, 48, 20, 20)}) {
         cells.Add_Child(cell);
     }
     ASSERT_TRUE(qv::rootInternal.Get_TextureHandler().Create_Texture(sheet, C_Sheet, cells));

@@ -29,7 +29,8 @@ CXColor3B Color_Of(const stage::Node& node) { return {node.color().r, node.color
 
 Points Local_Positions(const qv::GXConfigurableParent& widget) {
     Points points;
-    for (int i = 0; i < widget.Get_Child_Count(); ++i) points.push_back(widget.Get_Child_By_Index(i)->Get_Local_Position());
+    for (int i = 0; i < widget.Get_Child_Count(); ++i)
+        points.push_back(widget.Get_Child_By_Index(i)->Get_Local_Position());
     return points;
 }
 
@@ -76,14 +77,28 @@ TEST_F(WidgetTest, EverySetUpRegistersOnceAndLogsItsLineWhenRefused) {
         {"Button", [&] { return GUI().Setup_Button(button, {}, font, C_Button_Looks); }},
         {"Label", [&] { return GUI().Setup_Label(label, {}, font, "A", 0.0f); }},
         {"LabelStatic", [&] { return GUI().Setup_LabelStatic(labelStatic, {}, "A"); }},
-        {"LabelGrid", [&] { return GUI().Setup_LabelGrid(labelGrid, {}, font, {2, 2}, {10, 10}, 1, 1); }},
+        {"LabelGrid",
+         [&] {
+             return GUI().Setup_LabelGrid(labelGrid, {}, font, {2, 2}, {10, 10}, 1, 1);
+         }},
         {"Image", [&] { return GUI().Setup_Image(image, {}, C_Icon_Looks); }},
         {"Image_ExtTexture", [&] { return GUI().Setup_Image_ExtTexture(imageExt, {}, picture, C_Picture_Looks); }},
-        {"ImageGrid", [&] { return GUI().Setup_ImageGrid(imageGrid, {}, {2, 2}, {10, 10}, 1, C_Icon_Looks); }},
+        {"ImageGrid",
+         [&] {
+             return GUI().Setup_ImageGrid(imageGrid, {}, {2, 2}, {10, 10}, 1, C_Icon_Looks);
+         }},
         {"ImageGrid_ExtTexture",
-         [&] { return GUI().Setup_ImageGrid_ExtTexture(imageGridExt, {}, {2, 2}, {10, 10}, 1, picture, C_Picture_Looks); }},
-        {"List", [&] { return GUI().Setup_List(list, {}, {50, 10}, 2, font, C_Looks); }},
-        {"Checkbox", [&] { return GUI().Setup_Checkbox(box, {}, {20, 20}, true, {5, 5, 6, 0, 1, 2}); }},
+         [&] {
+             return GUI().Setup_ImageGrid_ExtTexture(imageGridExt, {}, {2, 2}, {10, 10}, 1, picture, C_Picture_Looks);
+         }},
+        {"List",
+         [&] {
+             return GUI().Setup_List(list, {}, {50, 10}, 2, font, C_Looks);
+         }},
+        {"Checkbox",
+         [&] {
+             return GUI().Setup_Checkbox(box, {}, {20, 20}, true, {5, 5, 6, 0, 1, 2});
+         }},
         {"Radio", [&] { return GUI().Setup_Radio(radio, {}, 2, false, C_Choice_Looks); }},
     };
     for (const SCase& c : cases) {
@@ -93,7 +108,8 @@ TEST_F(WidgetTest, EverySetUpRegistersOnceAndLogsItsLineWhenRefused) {
         EXPECT_EQ(GUI().Get_Counters().m_ConfigurableParent_setup, before + 1);
         Mark_Logs();
         EXPECT_FALSE(c.setup()) << "a second set-up";
-        EXPECT_EQ(Main_Log_Since_Mark(), std::string("Error - GXGUIHandler::Setup_") + c.name + "() - new_obj->Setup()\n\n");
+        EXPECT_EQ(Main_Log_Since_Mark(),
+                  std::string("Error - GXGUIHandler::Setup_") + c.name + "() - new_obj->Setup()\n\n");
         EXPECT_EQ(GUI().Get_Counters().m_ConfigurableParent_setup, before + 1);
     }
 }
@@ -159,7 +175,8 @@ TEST_F(WidgetTest, LayoutsAndSizes) {
     EXPECT_EQ(labels.Get_Child_By_Index(4)->Get_Col(), 1);
     EXPECT_EQ(labels.Get_Text({1, 1}), "-");
     EXPECT_EQ(Color_Of(*vertical.Get_Child_By_Index(0)->BackgroundSprite___Get()), CXColor3B(255, 255, 255));
-    EXPECT_EQ(vertical.Get_Child_By_Index(0)->BackgroundSprite___Get()->texture_rect().origin.x, 88) << "the active cell";
+    EXPECT_EQ(vertical.Get_Child_By_Index(0)->BackgroundSprite___Get()->texture_rect().origin.x, 88)
+        << "the active cell";
     EXPECT_EQ(vertical.Get_Child_By_Index(1)->BackgroundSprite___Get()->texture_rect().origin.x, 64);
 }
 
@@ -201,7 +218,8 @@ TEST_F(WidgetTest, ListColoursAfterTouchesAndAfterNewDefaults) {
     In_Window(list);
     const auto fills = [&list] {
         std::vector<CXColor3B> colours;
-        for (int i = 0; i < 4; ++i) colours.push_back(list.Get_Child_By_Index(i)->BackgroundStatic___Get()->Get_FillColor());
+        for (int i = 0; i < 4; ++i)
+            colours.push_back(list.Get_Child_By_Index(i)->BackgroundStatic___Get()->Get_FillColor());
         return colours;
     };
     const CXColor3B active{215, 215, 235};
@@ -236,7 +254,8 @@ TEST_F(WidgetTest, TheRadioGroupSwitchesLooksAndTextColours) {
     In_Window(radio);
     const auto cells = [&radio] {
         std::vector<float> x;
-        for (int i = 0; i < 3; ++i) x.push_back(radio.Get_Child_By_Index(i)->BackgroundSprite___Get()->texture_rect().origin.x);
+        for (int i = 0; i < 3; ++i)
+            x.push_back(radio.Get_Child_By_Index(i)->BackgroundSprite___Get()->texture_rect().origin.x);
         return x;
     };
     const auto texts = [&radio] {
