@@ -206,6 +206,12 @@ bool CXGameGFXItemHandler::Release_All_GFXItem() {
     for (int i = 0; i < m_Items.Get_Capacity(); ++i) {
         if (m_Items.Is_Data_At_Index(i)) Release_GFXItem(i);
     }
+    // Objects that outlive their sprites must not keep the freed ids: the next sprites made
+    // take them, and an object would then move another object's sprites.
+    const CXGameHandler& game = Game();
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        if (CXGameObject* pObject = game.Get_GameObject(id)) pObject->m_Visuals.fill(SXGameObjectVisual{});
+    }
     return true;
 }
 

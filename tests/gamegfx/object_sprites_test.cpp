@@ -244,6 +244,27 @@ TEST_F(ObjectSpritesTest, MissingObjectOrMapNodeTouchesNothing) {
     EXPECT_EQ(m_Items.Get_Numof_Items(), 0);
 }
 
+TEST_F(ObjectSpritesTest, ReleasingAllSpritesLetsTheNextRefreshesRecreateThem) {
+    const GOID first = New_Unit(kHuman, {3, 3});
+    const GOID second = New_Unit(kEnemy, {3, 5});
+    ASSERT_TRUE(Refresh(first));
+    ASSERT_TRUE(Refresh(second));
+    ASSERT_TRUE(m_Items.Release_All_GFXItem());
+    EXPECT_EQ(m_Items.Get_Numof_Items(), 0);
+    EXPECT_TRUE(Present_Entries(first).empty());
+    EXPECT_TRUE(Object(first).Get_All_Visual_ID_As_List().empty());
+
+    // The second unit now takes the ids the first one had.
+    ASSERT_TRUE(Refresh(second));
+    ASSERT_TRUE(Refresh(first));
+    const qv::CXList<CXID> firstIds = Object(first).Get_All_Visual_ID_As_List();
+    const qv::CXList<CXID> secondIds = Object(second).Get_All_Visual_ID_As_List();
+    EXPECT_EQ(m_Items.Get_Numof_Items(), static_cast<int>(firstIds.size() + secondIds.size()));
+    for (const CXID id : firstIds) EXPECT_FALSE(secondIds.Is_In_List(id)) << "shared sprite " << id;
+    Expect_Offset(first, H::E_VISUAL_UNIT_HP, 0, -41);
+    Expect_Offset(second, H::E_VISUAL_UNIT_HP, 0, -41);
+}
+
 TEST_F(ObjectSpritesTest, BattleFacingRefreshesThroughTheHooks) {
     const GOID a = New_Unit(kHuman, {3, 3});
     const GOID b = New_Unit(kEnemy, {3, 4});

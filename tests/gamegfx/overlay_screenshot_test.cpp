@@ -29,6 +29,15 @@ protected:
         const qv::CXPoint p = Object(object).m_MapPosition;
         return {p.x + dx, p.y + dy};
     }
+    // Whether a pixel within one pixel of a map point is near the colour (thin lines).
+    bool Near_Around(const SDL_Surface& shot, qv::CXPoint p, int r, int g, int b) const {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (Near(Pixel(shot, {p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)}), r, g, b)) return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(OverlayScreenshotTest, UnitsMarkersAndBorder) {
@@ -75,6 +84,19 @@ TEST_F(OverlayScreenshotTest, UnitsMarkersAndBorder) {
         }
     }
     EXPECT_GT(redPixels, 20) << "damage label";
+
+    // A move marker: its icon dimmed over the faint floor, its green outline; the attack icon.
+    const qv::CXPoint move = m_pMap->Get_Tile_Mid_Position_LUP({4, 5});
+    EXPECT_TRUE(Near(Pixel(*shot, {move.x, move.y + 98.0f / 20.0f}), 185, 170, 71)) << "move icon";
+    EXPECT_TRUE(Near_Around(*shot, {move.x, move.y + 49.0f}, 77, 255, 77)) << "move outline";
+    EXPECT_TRUE(Near(Pixel(*shot, {centre.x, centre.y + 98.0f / 20.0f}), 250, 230, 90)) << "attack icon";
+    // The province's outer edge on its first row, 2.5 px inside the tile, in the enemy's
+    // translucent red.
+    const qv::CXPoint edge = m_pMap->Get_Tile_Mid_Position_LUP({3, 7});
+    const bool rowThreeOnTop = edge.y > m_pMap->Get_Tile_Mid_Position_LUP({4, 7}).y;
+    const float inset = 49.0f - 2.5f;
+    EXPECT_TRUE(Near_Around(*shot, {edge.x, rowThreeOnTop ? edge.y + inset : edge.y - inset}, 89, 28, 24)) << "border";
+    EXPECT_TRUE(Near(Pixel(*shot, {edge.x, edge.y}), 0, 0, 0)) << "nothing inside the province";
 }
 
 }  // namespace
