@@ -192,6 +192,15 @@ TEST_F(ConquestTest, PlacementTriesEachTierOverBothRingsFirst) {
     const CXTileList ring2 = m_pMap->Get_Surrounding_Tiles_One_Tile_Thick(home, 2);
     EXPECT_NE(std::find(ring2.begin(), ring2.end(), tile), ring2.end()) << tile;
     EXPECT_FALSE(m_pGame->Is_Enemy_GameUnit_Close_By(tile, 1, kHuman, true)) << tile;
+
+    // Enemies on all of ring 2: no quiet tile is left, and the first free ring-1 tile comes
+    // before any of ring 3.
+    const CXRowCol besieged(5, 24);
+    const GOID keep = New_Building(kHuman, besieged, kFort);
+    New_Unit(kHuman, besieged, kPlain);
+    for (const CXRowCol& at : m_pMap->Get_Surrounding_Tiles_One_Tile_Thick(besieged, 2)) New_Unit(kBlue, at, kPlain);
+    ASSERT_TRUE(m_pGame->Get_Tile_To_Place_Built_Unit(0, kHuman, keep, tile));
+    EXPECT_EQ(tile, m_pMap->Get_Surrounding_Tiles_One_Tile_Thick(besieged, 1).front());
 }
 
 TEST_F(ConquestTest, PlacementNeedsASettlementAPlayerAndTheMap) {
