@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -122,12 +123,16 @@ TEST_P(PlacementTest, TheFirstSuitableTileWins) {
     if (c.humanWatchesWest) {
         New_Building(kHuman, CXRowCol(10, 6), kFort);
         ASSERT_TRUE(m_pGame->Get_VisionHandler().Is_Tile_In_Vision(kHuman, CXRowCol(9, 9)));
-        if (c.owner != kHuman) ASSERT_FALSE(m_pGame->Get_VisionHandler().Is_Tile_In_Vision(kHuman, CXRowCol(9, 11)));
+        if (c.owner != kHuman) {
+            ASSERT_FALSE(m_pGame->Get_VisionHandler().Is_Tile_In_Vision(kHuman, CXRowCol(9, 11)));
+        }
     }
 
     CXRowCol tile(-1, -1);
     ASSERT_EQ(m_pGame->Get_Tile_To_Place_Built_Unit(c.terrainClass, c.owner, settlement, tile), c.found);
-    if (c.found) EXPECT_EQ(tile, c.expected);
+    if (c.found) {
+        EXPECT_EQ(tile, c.expected);
+    }
 }
 
 // Around (10,10) ring 1 runs (9,9) (9,11) (10,9) (10,11) (9,10) (11,10); around (5,4) it runs
@@ -159,6 +164,44 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"class 1: not land", kCoastalTown, kHuman, 1, true, 0, {}, false, false, true, {5, 5}},
         PlacementCase{"class 2: any tile", kCoastalTown, kHuman, 2, true, 0, {}, false, false, true, {4, 3}},
         PlacementCase{"another class: none", kCoastalTown, kHuman, 3, true, 0, {}, false, false, false, {}}));
+
+// The tiers run over both rings before the next tier starts: an unseen ring-2 tile beats a free
+// ring-1 tile the human sees, and a quiet ring-2 tile beats a free ring-1 tile next to an enemy.
+TEST_F(ConquestTest, PlacementTriesEachTierOverBothRingsFirst) {
+    const qv::CXwmVisionHandler& vision = m_pGame->Get_VisionHandler();
+    const GOID town = New_Building(kRed, kTown, kFort);
+    New_Unit(kRed, kTown, kPlain);
+    New_Building(kHuman, CXRowCol(10, 8), kFort);  // sees ring 1 of the town, not its east side in ring 2
+    for (const CXRowCol& tile : m_pMap->Get_Surrounding_Tiles_One_Tile_Thick(kTown, 1)) {
+        ASSERT_TRUE(vision.Is_Tile_In_Vision(kHuman, tile)) << tile;
+    }
+    CXRowCol tile(-1, -1);
+    ASSERT_TRUE(m_pGame->Get_Tile_To_Place_Built_Unit(0, kRed, town, tile));
+    EXPECT_EQ(tile.col, 12) << tile;
+    EXPECT_FALSE(vision.Is_Tile_In_Vision(kHuman, tile)) << tile;
+
+    // Enemies on every other ring-1 tile (N, SE, SW) leave each free ring-1 tile next to one;
+    // three corners of ring 2 stay quiet.
+    War(kHuman, kBlue);
+    const CXRowCol home(15, 20);
+    const GOID settlement = New_Building(kHuman, home, kFort);
+    New_Unit(kHuman, home, kPlain);
+    const CXTileList ring1 = m_pMap->Get_Surrounding_Tiles_One_Tile_Thick(home, 1);  // NW NE SW SE N S
+    for (const std::size_t i : {2u, 3u, 4u}) New_Unit(kBlue, ring1[i], kPlain);
+    ASSERT_TRUE(m_pGame->Get_Tile_To_Place_Built_Unit(0, kHuman, settlement, tile));
+    const CXTileList ring2 = m_pMap->Get_Surrounding_Tiles_One_Tile_Thick(home, 2);
+    EXPECT_NE(std::find(ring2.begin(), ring2.end(), tile), ring2.end()) << tile;
+    EXPECT_FALSE(m_pGame->Is_Enemy_GameUnit_Close_By(tile, 1, kHuman, true)) << tile;
+
+    // Enemies on all of ring 2: no quiet tile is left, and the first free ring-1 tile comes
+    // before any of ring 3.
+    const CXRowCol besieged(5, 24);
+    const GOID keep = New_Building(kHuman, besieged, kFort);
+    New_Unit(kHuman, besieged, kPlain);
+    for (const CXRowCol& at : m_pMap->Get_Surrounding_Tiles_One_Tile_Thick(besieged, 2)) New_Unit(kBlue, at, kPlain);
+    ASSERT_TRUE(m_pGame->Get_Tile_To_Place_Built_Unit(0, kHuman, keep, tile));
+    EXPECT_EQ(tile, m_pMap->Get_Surrounding_Tiles_One_Tile_Thick(besieged, 1).front());
+}
 
 TEST_F(ConquestTest, PlacementNeedsASettlementAPlayerAndTheMap) {
     const GOID town = New_Building(kHuman, kTown, kFort);
