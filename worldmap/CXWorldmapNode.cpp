@@ -209,6 +209,12 @@ void CXWorldmapNode::Refresh_Terrain_Flags() {
     for (std::size_t i = 0; i < m_Tiles.size(); ++i) m_TerrainFlags[i] = m_Tiles[i].m_Data.m_Flags;
 }
 
+void CXWorldmapNode::Refresh_Terrain_Flags_At(const CXRowCol& tile) {
+    const CXwmTile* pTile = Find_Tile(tile.row, tile.col);
+    if (pTile == nullptr || m_TerrainFlags.size() != m_Tiles.size()) return;
+    m_TerrainFlags[static_cast<std::size_t>(pTile - m_Tiles.data())] = pTile->m_Data.m_Flags;
+}
+
 void CXWorldmapNode::Do_Speedy_Lookup_Calculations() {
     if (m_RowParity.empty() || m_ColParity.empty()) return;
     for (std::size_t i = 0; i < m_RowParity.size(); ++i) m_RowParity[i] = (i % 2 == 0) ? 1 : 0;

@@ -282,6 +282,8 @@ private:
     bool Has_Terrain_Flag(int row, int col, std::uint8_t flag) const;
     void Free_Grid();
     void Refresh_Terrain_Flags();
+    // Editing changes a tile's flags in place; the pathfinder's table must follow.
+    void Refresh_Terrain_Flags_At(const CXRowCol& tile);
     // The shared part of both loads: steps up to the tile positions.
     bool Load_Grid_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side, int n,
                              const char* operation);

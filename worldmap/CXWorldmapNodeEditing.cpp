@@ -110,6 +110,7 @@ bool CXWorldmapNode::Rebuild_Tile_By_Defined_Object(const CXRowCol& position, in
             if (drawn == layer || (missing && Has_Layer(tile, drawn))) Create_Tile_Sprite(drawn, position);
         }
     }
+    Refresh_Terrain_Flags_At(position);
     Delegated_On_Tile_Set(position);
     m_pRenderer->Update_At_Tile(tile, position);
     return true;
@@ -195,6 +196,7 @@ void CXWorldmapNode::Run_Tile_Transitions(const CXRowCol& tile) {
 // ---- Whole map -------------------------------------------------------------
 
 void CXWorldmapNode::Finish_Whole_Map_Operation() {
+    Refresh_Terrain_Flags();
     Do_Speedy_Lookup_Calculations();
     Calculate_And_Save_Tile_Positions();
     if (m_pRenderer != nullptr) m_pRenderer->Update_All_Tiles();
@@ -254,6 +256,7 @@ bool CXWorldmapNode::Build_As_Ocean(const CXRowsCols& size) {
         tile = CXwmTile();
         Set_Cell(tile, 0, sea.Get_Randomized_TextureCell_Index(), 0);
     }
+    Refresh_Terrain_Flags();
     Do_Speedy_Lookup_Calculations();
     Calculate_And_Save_Tile_Positions();
     Build_All_Sprites();

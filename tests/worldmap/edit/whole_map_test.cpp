@@ -198,6 +198,26 @@ TEST_F(WholeMap, TheSameSeedPaintsTheSameMap) {
     EXPECT_TRUE(Same_Bytes(runs[0], runs[1]));
 }
 
+// The pathfinder reads terrain from the node's table, so every edit must reach it.
+TEST_F(WholeMap, TheTerrainTableFollowsPaintingAndWholeMapOperations) {
+    EditableMap* node = Create_Ocean(6, 8);
+    ASSERT_NE(node, nullptr);
+    const auto Expect_Table_Matches = [&](const char* after) {
+        const std::uint8_t* pTable = node->Get_Terrain_Flags_Table();
+        ASSERT_NE(pTable, nullptr) << after;
+        const std::vector<CXwmTile> tiles = Tiles(*node);
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_EQ(pTable[i], tiles[i].m_Data.m_Flags) << after << ", tile " << i;
+        }
+    };
+    ASSERT_TRUE(Paint_Sample(*node));
+    Expect_Table_Matches("painting");
+    ASSERT_TRUE(node->Make_All_Land());
+    Expect_Table_Matches("all land");
+    ASSERT_TRUE(node->Make_All_Ocean());
+    Expect_Table_Matches("all ocean");
+}
+
 TEST_F(WholeMap, TheTestModeRecolorsTheGroundUnderMountains) {
     EditableMap* node = Create_Ocean(6, 8);
     ASSERT_NE(node, nullptr);
