@@ -15,6 +15,11 @@
 
 namespace qv {
 
+SXaiQueryCounters& aiX__Query_Counters() {
+    static SXaiQueryCounters counters;
+    return counters;
+}
+
 namespace {
 
 // What every query reads; only built when the map node exists.
@@ -27,9 +32,11 @@ struct SXaiQuery {
 
     CXTileList Ring(const CXRowCol& tile) const { return map.Get_Surrounding_Tiles(tile, 1); }
     CXTileList Movable(GOID unit) const {
+        ++aiX__Query_Counters().pathfinder;
         return pPathfind != nullptr ? pPathfind->F1__Get_Movable_Tiles(unit, mapNode) : CXTileList();
     }
     CXTileList Long_Path(GOID unit, const CXRowCol& tile) const {
+        ++aiX__Query_Counters().pathfinder;
         return pPathfind != nullptr ? pPathfind->F3__Build__From_Movable_Tiles_And_F2(unit, tile, mapNode, false)
                                     : CXTileList();
     }
@@ -40,6 +47,7 @@ struct SXaiQuery {
     SXBattleData Predict(GOID attacker, const CXRowCol& from, GOID defender) const {
         const CXGameUnit* pDefender = game.Get_GameUnit_By_Index(defender);
         if (pDefender == nullptr) return SXBattleData{};
+        ++aiX__Query_Counters().forecast;
         return game.Calculate_Battle_Data(attacker, from, defender, pDefender->m_Tile, difficulty);
     }
     // Damage dealt minus damage taken.
@@ -62,6 +70,7 @@ bool Contains(const CXTileList& tiles, const CXRowCol& tile) {
 
 CXTileList Path_Check(const SXaiQuery& q, GOID unit, const CXRowCol& tile) {
     if (q.pPathfind == nullptr) return CXTileList();
+    ++aiX__Query_Counters().pathfinder;
     CXTileList path = q.pPathfind->F1__Build__From_Movable_Tiles(unit, tile, q.mapNode);
     if (path.empty() || !Contains(path, tile)) return CXTileList();
     return path;

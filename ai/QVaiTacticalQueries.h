@@ -40,6 +40,13 @@ bool aiX__Get_Closest_Friendly_City___APPROX(const CXaiBRAIN& brain, GOID unit, 
 bool aiX__Get_Unit_ID___To_Move_To_Guard_Building(const CXaiBRAIN& brain, GOID settlement, GOID& unit,
                                                   CXTileList& path);
 
+// How often the queries asked the pathfinder and the battle forecast since the last reset.
+struct SXaiQueryCounters {
+    long pathfinder = 0;
+    long forecast = 0;
+};
+SXaiQueryCounters& aiX__Query_Counters();
+
 // This turn's steps of the unit to a tile it can reach, or empty.
 CXTileList aiX__Path_Check(const CXaiBRAIN& brain, GOID unit, const CXRowCol& tile);
 
