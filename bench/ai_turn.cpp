@@ -4,11 +4,12 @@
 // refill of the queue (each refill frame also plays the refill's first action); a frame is one
 // paced update. The counters give the median and worst planning time of a turn in ms, the worst
 // frame in ms, refills per step, steps cut at 201 calls, and the pathfinder and forecast calls
-// of the queries per turn.
+// of the queries per turn. Times are the thread's processor time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -18,7 +19,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's processor time: on a shared machine it leaves out the time others take.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+    }
+};
 
 constexpr unsigned kSeed = 7u;
 constexpr int kGameTurns = 4;
