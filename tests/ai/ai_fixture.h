@@ -13,6 +13,7 @@
 #include "game/CXGamePlayer.h"
 #include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
+#include "game/CXGameZoneHandler.h"
 #include "tests/support/headless_ai.h"
 
 namespace ai_test {
@@ -91,6 +92,27 @@ int Find_Unit_Type(const qv::CXGameObjectTypeHandler& types, FTest test) {
         if (pType != nullptr && test(*pType)) return id;
     }
     return -1;
+}
+
+}  // namespace ai_test
+
+namespace ai_test {
+
+// Provinces of four columns each (0..3 province 0, 4..7 province 1, ...) over the small map,
+// read from a province file; each province's first settlement is its capital.
+inline bool Load_Column_Provinces(qv_test::HeadlessAiGame& ai) {
+    std::string text = "#...Rows,Columns...\n#44,82,\n#...Tiles...\n";
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 16; ++c) {
+            text += "#" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(c / 4) + ",";
+        }
+    }
+    qv_test::write_file(ai.world.Folder() / "columns.gzx", text);
+    qv::CXGameZoneHandler& zones = ai.Game().Get_GameZoneHandler();
+    if (!zones.Load_From_File_And_Rebuild("columns.gzx")) return false;
+    zones.Update_GameZone_Player_Owner_All();
+    zones.Update_Building_GameZone_All();
+    return true;
 }
 
 }  // namespace ai_test
