@@ -108,11 +108,8 @@ TEST_F(ActionQueueTest, TheBodyWaitsTheScaledDurations) {
     const GOID attacker = Add_Unit(kAI, {4, 4});
     const GOID target = Add_Unit(kHuman, {4, 5});
     Brain().Set_aiSpeed_Index(2);
-    bool queued = false;
-    Brain().Set_Step_Routine(1, nullptr);
     ASSERT_TRUE(m_Ai.Begin_Computer_Turn(kAI));
     ASSERT_TRUE(m_Ai.Step_Frame());  // step 1 queues nothing
-    (void)queued;
     Body().Clear_All_Actions();
     qv::aiActionsADD__Attack_Unit(Brain(), attacker, target);
     std::vector<int> delays;
