@@ -9,7 +9,6 @@
 #include "game/CXGameAppHooks.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGamePlayer.h"
-#include "game/CXGameRoot.h"
 #include "game/CXGameUnit.h"
 #include "game/CXGameZoneHandler.h"
 
@@ -36,23 +35,12 @@ struct CXaiSUB_Diplomacy::SXaiWarRule {
 
 CXaiSUB_Diplomacy::~CXaiSUB_Diplomacy() {
     if (g_pConnectedDiplomacy == this) g_pConnectedDiplomacy = nullptr;
-    m_Constructed = false;
-    m_Ready = false;
 }
 
 bool CXaiSUB_Diplomacy::Initialize() {
-    if (!m_Constructed || m_Ready) return false;
+    if (!CXaiSUB_Module::Initialize()) return false;
     m_Flag = 0;
     m_Count = 0;
-    m_Ready = true;
-    rootGame.Write_Log("Success - APP ai - CXaiSUB_Diplomacy::Initialize()\n\n");
-    return true;
-}
-
-bool CXaiSUB_Diplomacy::Shutdown() {
-    if (!Is_Ready_To_Use()) return false;
-    m_Ready = false;
-    rootGame.Write_Log("Success - APP ai - CXaiSUB_Diplomacy::Shutdown()\n\n");
     return true;
 }
 

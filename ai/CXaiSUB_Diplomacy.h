@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ai/CXaiAppHooks.h"
+#include "ai/CXaiSUB_Modules.h"
 #include "engine/core/CXList.h"
 #include "engine/core/CXString.h"
 #include "game/CXDiplomacyHandler.h"
@@ -24,24 +25,21 @@ struct Sai_Begin_Thinking_TempSave {
     std::int32_t m_Difficulty = 0;
 };
 
-class CXaiSUB_Diplomacy {
+class CXaiSUB_Diplomacy : public CXaiSUB_Module {
 public:
     static constexpr int C_Unjust_War_Gold = 150;
     static constexpr int C_Min_War_Gold = 40;
     static constexpr int C_Max_Trespass_Penalty = 8;
 
-    CXaiSUB_Diplomacy() = default;
-    CXaiSUB_Diplomacy(const CXaiSUB_Diplomacy&) = delete;
-    CXaiSUB_Diplomacy& operator=(const CXaiSUB_Diplomacy&) = delete;
+    CXaiSUB_Diplomacy() : CXaiSUB_Module("CXaiSUB_Diplomacy") {}
     virtual ~CXaiSUB_Diplomacy();
 
     void Set_GameHandler(CXGameHandler* pGame) { m_pGame = pGame; }
     void Set_Helper(const CXaiSUB_Helper* pHelper) { m_pHelper = pHelper; }
     void Set_AppHooks(CXaiAppHooks* pHooks) { m_pHooks = pHooks; }
 
+    // Also clears the flag and the count.
     bool Initialize();
-    bool Shutdown();
-    bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }
 
     // Draws the five thresholds; the arguments are not used.
     bool Start_System(int campaign, int scenario);
@@ -98,8 +96,6 @@ private:
     POID m_Human = 0;
     CXList<SaiPlayMsg> m_Messages;
     std::array<int, 5> m_Thresholds{};
-    bool m_Constructed = true;
-    bool m_Ready = false;
 };
 
 // The module that game code calls; null (the calls are skipped) until one is connected.

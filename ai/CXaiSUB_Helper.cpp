@@ -8,25 +8,10 @@
 #include "game/CXGameAppHooks.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGamePlayer.h"
-#include "game/CXGameRoot.h"
 #include "game/CXGameZone.h"
 #include "game/CXGameZoneHandler.h"
 
 namespace qv {
-
-bool CXaiSUB_Helper::Initialize() {
-    if (!m_Constructed || m_Ready) return false;
-    m_Ready = true;
-    rootGame.Write_Log("Success - APP ai - CXaiSUB_Helper::Initialize()\n\n");
-    return true;
-}
-
-bool CXaiSUB_Helper::Shutdown() {
-    if (!Is_Ready_To_Use()) return false;
-    m_Ready = false;
-    rootGame.Write_Log("Success - APP ai - CXaiSUB_Helper::Shutdown()\n\n");
-    return true;
-}
 
 bool CXaiSUB_Helper::Get_Lead(SXaiHumanLead& lead, float& factor) const {
     if (!Is_Ready_To_Use() || m_pGame == nullptr || m_pDifficulty == nullptr) return false;

@@ -4,6 +4,7 @@
 // that order a computer player's provinces. Every value is computed from the game state.
 #include <cstdint>
 
+#include "ai/CXaiSUB_Modules.h"
 #include "engine/core/CXList.h"
 #include "game/CGoldIncomeData.h"
 #include "game/CXGameIDHandler.h"
@@ -27,21 +28,15 @@ struct SXaiHumanLead {
     int Lead() const { return Human_Total() - Enemies_Total(); }
 };
 
-class CXaiSUB_Helper {
+class CXaiSUB_Helper : public CXaiSUB_Module {
 public:
     static constexpr int C_GameZone_Lost_Gold = 20;
 
-    CXaiSUB_Helper() = default;
-    CXaiSUB_Helper(const CXaiSUB_Helper&) = delete;
-    CXaiSUB_Helper& operator=(const CXaiSUB_Helper&) = delete;
+    CXaiSUB_Helper() : CXaiSUB_Module("CXaiSUB_Helper") {}
 
     void Set_GameHandler(CXGameHandler* pGame) { m_pGame = pGame; }
     void Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) { m_pDifficulty = pDifficulty; }
     void Set_AppHooks(const CXaiAppHooks* pHooks) { m_pHooks = pHooks; }
-
-    bool Initialize();
-    bool Shutdown();
-    bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }
 
     // The lead times the compensation factor, truncated; 0 for no lead. The player is not used.
     int AIWarCompensation__Get_Gold(POID player) const;
@@ -61,8 +56,6 @@ private:
     CXGameHandler* m_pGame = nullptr;
     const CXDifficultyHandler* m_pDifficulty = nullptr;
     const CXaiAppHooks* m_pHooks = nullptr;
-    bool m_Constructed = true;
-    bool m_Ready = false;
 };
 
 }  // namespace qv

@@ -10,6 +10,10 @@ namespace qv {
 class CXaiSUB_Module {
 public:
     explicit CXaiSUB_Module(const char* pName) : m_pName(pName) {}
+    ~CXaiSUB_Module() {
+        m_Constructed = false;
+        m_Ready = false;
+    }
     CXaiSUB_Module(const CXaiSUB_Module&) = delete;
     CXaiSUB_Module& operator=(const CXaiSUB_Module&) = delete;
 

@@ -1,7 +1,5 @@
 #include "ai/CXaiSUB_UnitMacro.h"
 
-#include "game/CXGameRoot.h"
-
 namespace qv {
 
 namespace {
@@ -12,22 +10,11 @@ constinit CXaiSUB_UnitMacro* g_pConnectedUnitMacro = nullptr;
 
 CXaiSUB_UnitMacro::~CXaiSUB_UnitMacro() {
     if (g_pConnectedUnitMacro == this) g_pConnectedUnitMacro = nullptr;
-    m_Constructed = false;
-    m_Ready = false;
 }
 
 bool CXaiSUB_UnitMacro::Initialize() {
-    if (!m_Constructed || m_Ready) return false;
-    m_Ready = true;
+    if (!CXaiSUB_Module::Initialize()) return false;
     Clear_BattleGroup_Updated_Flags();
-    rootGame.Write_Log("Success - APP ai - CXaiSUB_UnitMacro::Initialize()\n\n");
-    return true;
-}
-
-bool CXaiSUB_UnitMacro::Shutdown() {
-    if (!Is_Ready_To_Use()) return false;
-    m_Ready = false;
-    rootGame.Write_Log("Success - APP ai - CXaiSUB_UnitMacro::Shutdown()\n\n");
     return true;
 }
 

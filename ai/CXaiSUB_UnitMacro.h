@@ -4,23 +4,20 @@
 // answer false until they are built.
 #include <array>
 
+#include "ai/CXaiSUB_Modules.h"
 #include "engine/core/CXGeometry.h"
 #include "game/CXGameIDHandler.h"
 
 namespace qv {
 
-class CXaiSUB_UnitMacro {
+class CXaiSUB_UnitMacro : public CXaiSUB_Module {
 public:
     static constexpr int C_Max_BattleGroups = 64;
 
-    CXaiSUB_UnitMacro() = default;
-    CXaiSUB_UnitMacro(const CXaiSUB_UnitMacro&) = delete;
-    CXaiSUB_UnitMacro& operator=(const CXaiSUB_UnitMacro&) = delete;
+    CXaiSUB_UnitMacro() : CXaiSUB_Module("CXaiSUB_UnitMacro") {}
     virtual ~CXaiSUB_UnitMacro();
 
     bool Initialize();
-    bool Shutdown();
-    bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }
 
     // False and nothing changed unless ready and the id is 0..7.
     virtual bool Reset_BattleGroupMoveData(POID player);
@@ -37,10 +34,6 @@ public:
     // Battle groups already updated in the current turn, by group id.
     void Clear_BattleGroup_Updated_Flags() { m_bgUpdatedThisTurn.fill(false); }
     std::array<bool, C_Max_BattleGroups> m_bgUpdatedThisTurn{};
-
-private:
-    bool m_Constructed = true;
-    bool m_Ready = false;
 };
 
 // The module that game code calls; null (the calls are skipped) until one is connected.

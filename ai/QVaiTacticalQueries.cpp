@@ -76,6 +76,13 @@ CXTileList Path_Check(const SXaiQuery& q, GOID unit, const CXRowCol& tile) {
     return path;
 }
 
+// Keeps a found path.
+bool Take_Path(CXTileList steps, CXTileList& path) {
+    if (steps.empty()) return false;
+    path = std::move(steps);
+    return true;
+}
+
 // The unit of a player at war with the player on the tile, with an existing type.
 const CXGameUnit* Enemy_At(const SXaiQuery& q, const CXRowCol& tile, POID player) {
     if (!q.game.Is_Enemy_GameUnit_Present_At_Tile(tile, player)) return nullptr;
@@ -198,11 +205,7 @@ bool aiX__Get_Tile___Move_To_Attack_Enemy_None_Ranged___ThisTurn(const CXaiBRAIN
         if (!found) continue;
         const CXGameUnit* pTarget = q->game.Get_GameUnit_By_Index(target);
         if (pTarget != nullptr && q->map.Is_Neighbour_Tiles(pUnit->m_Tile, pTarget->m_Tile)) continue;
-        CXTileList steps = Path_Check(*q, unit, destination);
-        if (!steps.empty()) {
-            path = std::move(steps);
-            return true;
-        }
+        if (Take_Path(Path_Check(*q, unit, destination), path)) return true;
     }
     return false;
 }
@@ -225,11 +228,7 @@ bool aiX__Get_Tile___Move_To_Defend_And_Block_Archer___ThisTurn(const CXaiBRAIN&
             }
             if (!archer || !enemy) continue;
             // The same destination gives the same path for every later ring tile.
-            CXTileList steps = Path_Check(*q, unit, tile);
-            if (!steps.empty()) {
-                path = std::move(steps);
-                return true;
-            }
+            if (Take_Path(Path_Check(*q, unit, tile), path)) return true;
             break;
         }
     }
@@ -253,11 +252,7 @@ bool aiX__Get_Tile___Archer_Move_To_Attack___ThisTurn(const CXaiBRAIN& brain, GO
             }
             if (awayFromEnemy && q->game.Is_Tile_Adjacent_To_Enemy_GameUnit(tile, pArcher->m_Owner)) continue;
             if (!q->game.Is_Enemy_GameUnit_Close_By(tile, pType->m_AttackRange, pArcher->m_Owner, false)) continue;
-            CXTileList steps = Path_Check(*q, archer, tile);
-            if (!steps.empty()) {
-                path = std::move(steps);
-                return true;
-            }
+            if (Take_Path(Path_Check(*q, archer, tile), path)) return true;
         }
     }
     return false;
@@ -284,11 +279,7 @@ bool aiX__Get_Tile___Archer_Move_Away_From_Adjacent_Enemy(const CXaiBRAIN& brain
             if (q->game.Is_Tile_Adjacent_To_Enemy_GameUnit(tile, owner)) continue;
             if (pass.nextToFriend && !q->game.Is_Tile_Adjacent_To_Friendly_GameUnit(tile, owner)) continue;
             if (pass.noRiver && q->River_Without_Road(tile)) continue;
-            CXTileList steps = Path_Check(*q, archer, tile);
-            if (!steps.empty()) {
-                path = std::move(steps);
-                return true;
-            }
+            if (Take_Path(Path_Check(*q, archer, tile), path)) return true;
         }
     }
     return false;
@@ -327,10 +318,8 @@ bool aiX__Consider_Call_Unit_Reinforcement(const CXaiBRAIN& brain, GOID unit, GO
                     continue;
                 }
                 if (q->map.Get_Tile_Distance(pC->m_Tile, pUnit->m_Tile) > span * static_cast<float>(k)) continue;
-                CXTileList steps = q->Long_Path(id, pUnit->m_Tile);
-                if (steps.empty()) continue;
+                if (!Take_Path(q->Long_Path(id, pUnit->m_Tile), path)) continue;
                 reinforcement = id;
-                path = std::move(steps);
                 return true;
             }
         }
@@ -367,10 +356,8 @@ bool aiX__Get_Unit_ID___To_Attack_Unit___Destroy_Enemy(const CXaiBRAIN& brain, P
         if (first == ring.end()) continue;
         const SXBattleData battle = q->Predict(id, *first, enemy);
         if (battle.m_Valid == 0 || battle.m_Attacker.m_Damage >= battle.m_Defender.m_Damage) continue;
-        CXTileList steps = Path_Check(*q, id, *first);
-        if (steps.empty()) continue;
+        if (!Take_Path(Path_Check(*q, id, *first), path)) continue;
         attacker = id;
-        path = std::move(steps);
         return true;
     }
     return false;
@@ -418,11 +405,7 @@ bool aiX__Get_Tile_Outside_Building___Not_Enemy_Adjacent(const CXaiBRAIN& brain,
             q->game.Is_Tile_Adjacent_To_Enemy_GameUnit(tile, pUnit->m_Owner)) {
             continue;
         }
-        CXTileList steps = Path_Check(*q, unit, tile);
-        if (!steps.empty()) {
-            path = std::move(steps);
-            return true;
-        }
+        if (Take_Path(Path_Check(*q, unit, tile), path)) return true;
     }
     return false;
 }
@@ -485,10 +468,8 @@ bool aiX__Get_Unit_ID___To_Move_To_Guard_Building(const CXaiBRAIN& brain, GOID s
                     continue;
                 }
                 if (q->map.Get_Tile_Distance(pUnit->m_Tile, pBuilding->m_Tile) > q->Tile_Span() * factor) continue;
-                CXTileList steps = q->Long_Path(id, pBuilding->m_Tile);
-                if (steps.empty()) continue;
+                if (!Take_Path(q->Long_Path(id, pBuilding->m_Tile), path)) continue;
                 unit = id;
-                path = std::move(steps);
                 return true;
             }
         }

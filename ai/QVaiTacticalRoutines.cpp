@@ -31,6 +31,12 @@ CXGameHandler* Begin(CXaiBRAIN& brain) {
     return pGame;
 }
 
+// The routines whose rules are not built yet: an empty queue.
+bool Queue_Nothing(CXaiBRAIN& brain) {
+    Begin(brain);
+    return false;
+}
+
 // Walks the unit list for the first unit with a type that the test accepts and the act queues.
 template <class FTest, class FAct>
 bool For_First_Unit(CXaiBRAIN& brain, CXGameHandler& game, FTest test, FAct act) {
@@ -42,6 +48,16 @@ bool For_First_Unit(CXaiBRAIN& brain, CXGameHandler& game, FTest test, FAct act)
         if (act(*pUnit)) return true;
     }
     return false;
+}
+
+using FXaiPathQuery = bool (*)(const CXaiBRAIN& brain, GOID unit, CXTileList& path);
+
+// The act of a mover: the query's path, queued as a move.
+auto Move_By(CXaiBRAIN& brain, FXaiPathQuery query) {
+    return [&brain, query](const CXGameUnit& u) {
+        CXTileList path;
+        return query(brain, u.m_ID, path) && aiActionsADD__Move_Unit(brain, u.m_ID, path);
+    };
 }
 
 bool Is_Task(const CXGameUnit& unit, std::initializer_list<E_AI_UNITTASK___TYPE> tasks) {
@@ -92,11 +108,7 @@ bool BRAIN__Archer_Move_To_Attack(CXaiBRAIN& brain, POID /*player*/) {
             return t.m_IsArcher && u.m_aiTask.m_Type != 1 && u.m_MovePoints > 0 && !u.m_FoughtThisTurn &&
                    u.m_HealthPoints > C_Min_Health_To_Engage;
         },
-        [&](const CXGameUnit& u) {
-            CXTileList path;
-            return aiX__Get_Tile___Archer_Move_To_Attack___ThisTurn(brain, u.m_ID, path) &&
-                   aiActionsADD__Move_Unit(brain, u.m_ID, path);
-        });
+        Move_By(brain, aiX__Get_Tile___Archer_Move_To_Attack___ThisTurn));
 }
 
 bool BRAIN__Archer_Move_Away_From_Enemy_One_Tile(CXaiBRAIN& brain, POID player) {
@@ -108,11 +120,7 @@ bool BRAIN__Archer_Move_Away_From_Enemy_One_Tile(CXaiBRAIN& brain, POID player) 
             return t.m_IsArcher && u.m_aiTask.m_Type == E_AI_UNITTASK___NONE && u.m_MovePoints > 0 &&
                    pGame->Is_Tile_Adjacent_To_Enemy_GameUnit(u.m_Tile, player);
         },
-        [&](const CXGameUnit& u) {
-            CXTileList path;
-            return aiX__Get_Tile___Archer_Move_Away_From_Adjacent_Enemy(brain, u.m_ID, path) &&
-                   aiActionsADD__Move_Unit(brain, u.m_ID, path);
-        });
+        Move_By(brain, aiX__Get_Tile___Archer_Move_Away_From_Adjacent_Enemy));
 }
 
 bool BRAIN__Attack_Adjacent_Enemies(CXaiBRAIN& brain, POID player) {
@@ -152,11 +160,7 @@ bool BRAIN__Move_To_Defend_Archers(CXaiBRAIN& brain, POID /*player*/) {
     if (pGame == nullptr) return false;
     return For_First_Unit(
         brain, *pGame, [&](const CXGameUnit& u, const CXGameUnitType& t) { return Can_Close_In(*pGame, u, t); },
-        [&](const CXGameUnit& u) {
-            CXTileList path;
-            return aiX__Get_Tile___Move_To_Defend_And_Block_Archer___ThisTurn(brain, u.m_ID, path) &&
-                   aiActionsADD__Move_Unit(brain, u.m_ID, path);
-        });
+        Move_By(brain, aiX__Get_Tile___Move_To_Defend_And_Block_Archer___ThisTurn));
 }
 
 bool BRAIN__Move_Away_To_Heal_Units(CXaiBRAIN& brain, POID player) {
@@ -273,47 +277,20 @@ bool BRAIN__Healer_Move(CXaiBRAIN& brain, POID /*player*/) {
         });
 }
 
-bool BRAIN__Move_Away_To_Not_Block_Friendly_Units(CXaiBRAIN& brain, POID /*player*/) {
-    Begin(brain);
-    return false;
-}
+bool BRAIN__Move_Away_To_Not_Block_Friendly_Units(CXaiBRAIN& brain, POID /*player*/) { return Queue_Nothing(brain); }
 
 bool BRAIN__Move_Current_Garrison_To_Later_Build_Inf_Swordsmen_Garrison(CXaiBRAIN&, POID) { return false; }
 bool BRAIN__Guard_Buildings__Build_New_Unit_To_Guard(CXaiBRAIN&, POID) { return false; }
 bool BRAIN__Guard_Buildings__Move_Unit_To_Guard(CXaiBRAIN&, POID) { return false; }
 bool BRAIN__Move_FrontLine_GameZone_Unit_To_Neighbour_GZ(CXaiBRAIN&, POID) { return false; }
 
-bool BRAIN__Rescue_GameZone(CXaiBRAIN& brain, POID) {
-    Begin(brain);
-    return false;
-}
-bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Initiate(CXaiBRAIN& brain, POID) {
-    Begin(brain);
-    return false;
-}
-bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Update(CXaiBRAIN& brain, POID) {
-    Begin(brain);
-    return false;
-}
-bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID) {
-    Begin(brain);
-    return false;
-}
-bool BRAIN__Move_To_Front_GameZone(CXaiBRAIN& brain, POID) {
-    Begin(brain);
-    return false;
-}
-bool BRAIN__Return_Home(CXaiBRAIN& brain, POID) {
-    Begin(brain);
-    return false;
-}
-bool BRAIN__Heal_Units(CXaiBRAIN& brain, POID) {
-    Begin(brain);
-    return false;
-}
-bool BRAIN__Build_Units(CXaiBRAIN& brain, POID) {
-    Begin(brain);
-    return false;
-}
+bool BRAIN__Rescue_GameZone(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
+bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Initiate(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
+bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Update(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
+bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
+bool BRAIN__Move_To_Front_GameZone(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
+bool BRAIN__Return_Home(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
+bool BRAIN__Heal_Units(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
+bool BRAIN__Build_Units(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 
 }  // namespace qv
