@@ -135,6 +135,10 @@ void CXaiBRAIN::Set_aiSpeed_Index(int index) {
     m_SpeedFactor = C_Speed_Factors[static_cast<std::size_t>(m_SpeedIndex)];
 }
 
+FXaiStepRoutine CXaiBRAIN::Get_Step_Routine(int step) const {
+    return step >= 1 && step <= C_Numof_Steps ? m_Routines[static_cast<std::size_t>(step)] : nullptr;
+}
+
 void CXaiBRAIN::Set_Step_Routine(int step, FXaiStepRoutine routine) {
     if (step >= 1 && step <= C_Numof_Steps) m_Routines[static_cast<std::size_t>(step)] = routine;
 }

@@ -69,7 +69,8 @@ public:
     const CXList<GOID>& Get_UnitList() const { return m_UnitList; }
     const CXList<GOID>& Get_BuildingList() const { return m_BuildingList; }
     const Sai_Begin_Thinking_TempSave& Get_TempSave() const { return m_TempSave; }
-    // Replaces one step's routine (tests).
+    // One step's routine, and replacing it (tests and benchmarks); null outside 1..43.
+    FXaiStepRoutine Get_Step_Routine(int step) const;
     void Set_Step_Routine(int step, FXaiStepRoutine routine);
 
     CXGameHandler* Game() const { return m_pGame; }

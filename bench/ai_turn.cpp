@@ -1,13 +1,14 @@
 // Whole computer turns on the generated full scenario (310 objects, six players all at war, 70
 // provinces with distances, rivers and bridges), played by the rules alone with the manual clock
 // advanced by the pending delay before each frame. Planning is the start of thinking and every
-// refill of the queue (each refill frame also plays the refill's first action); a frame is one
-// paced update. The counters give the median and worst planning time of a turn in ms, the worst
+// step routine's call; a frame is one paced update (a refill and an action). The counters give the median and worst planning time of a turn in ms, the worst
 // frame in ms, refills per step, steps cut at 201 calls, and the pathfinder and forecast calls
 // of the queries per turn. Times are the thread's processor time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -36,19 +37,37 @@ constexpr int kComputerPlayers = 5;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The schedule's routines, each timed into the planning time of the running turn.
+std::array<qv::FXaiStepRoutine, qv::CXaiBRAIN::C_Numof_Steps + 1> g_Schedule{};
+double g_RoutineMs = 0.0;
+
+template <int Step>
+bool Timed_Routine(qv::CXaiBRAIN& brain, qv::POID player) {
+    const auto start = Clock::now();
+    const bool queued = g_Schedule[Step](brain, player);
+    g_RoutineMs += Ms(Clock::now() - start);
+    return queued;
+}
+
+template <int... Steps>
+void Time_Routines(qv::CXaiBRAIN& brain, std::integer_sequence<int, Steps...>) {
+    ((g_Schedule[Steps + 1] = brain.Get_Step_Routine(Steps + 1)), ...);
+    ((g_Schedule[Steps + 1] != nullptr ? brain.Set_Step_Routine(Steps + 1, Timed_Routine<Steps + 1>) : void()), ...);
+}
+
 struct STurnFigures {
     double planningMs = 0.0;
     double worstFrameMs = 0.0;
     int refills = 0;
-    int steps = 0;
     int cappedSteps = 0;
 };
 
 STurnFigures Play_Turn(qv_test::HeadlessAiGame& ai, qv::POID player) {
     STurnFigures figures;
+    g_RoutineMs = 0.0;
     auto start = Clock::now();
     ai.Begin_Computer_Turn(player);
-    figures.planningMs += Ms(Clock::now() - start);
+    const double beginMs = Ms(Clock::now() - start);
     while (ai.body.Is_GameControl_Active()) {
         const bool refill = ai.body.Get_Next_Index() >= static_cast<int>(ai.body.Get_Actions().size());
         const int step = ai.brain.Get_Step();
@@ -59,12 +78,11 @@ STurnFigures Play_Turn(qv_test::HeadlessAiGame& ai, qv::POID player) {
         const double ms = Ms(Clock::now() - start);
         figures.worstFrameMs = std::max(figures.worstFrameMs, ms);
         if (refill && ai.body.Is_GameControl_Active()) {
-            figures.planningMs += ms;
             figures.refills += 1;
             if (repeat == qv::CXaiBRAIN::C_Max_Step_Repeats && ai.brain.Get_Step() != step) figures.cappedSteps += 1;
         }
     }
-    figures.steps = qv::CXaiBRAIN::C_Numof_Steps;
+    figures.planningMs = beginMs + g_RoutineMs;
     return figures;
 }
 
@@ -80,6 +98,7 @@ void BM_ComputerTurns_FullScenario(benchmark::State& state) {
             state.SkipWithError("no scenario");
             return;
         }
+        Time_Routines(ai.brain, std::make_integer_sequence<int, qv::CXaiBRAIN::C_Numof_Steps>());
         qv::aiX__Query_Counters() = {};
         for (int turn = 0; turn < kGameTurns; ++turn) {
             for (qv::POID p = 1; p <= kComputerPlayers; ++p) {
