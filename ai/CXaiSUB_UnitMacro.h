@@ -1,28 +1,39 @@
 #pragma once
-// The computer opponent's battle-group module. For now it holds only what the game side calls
-// (a player's set-up resets that player's battle-group movement data); the opponent completes
-// it and connects its own instance.
+// The computer opponent's battle-group module: battle groups, their allocation and their moves.
+// For now it holds what the game side and the turn's planner call; the group rules themselves
+// answer false until they are built.
+#include <array>
+
+#include "ai/CXaiSUB_Modules.h"
+#include "engine/core/CXGeometry.h"
 #include "game/CXGameIDHandler.h"
 
 namespace qv {
 
-class CXaiSUB_UnitMacro {
+class CXaiSUB_UnitMacro : public CXaiSUB_Module {
 public:
-    CXaiSUB_UnitMacro() = default;
-    CXaiSUB_UnitMacro(const CXaiSUB_UnitMacro&) = delete;
-    CXaiSUB_UnitMacro& operator=(const CXaiSUB_UnitMacro&) = delete;
+    static constexpr int C_Max_BattleGroups = 64;
+
+    CXaiSUB_UnitMacro() : CXaiSUB_Module("CXaiSUB_UnitMacro") {}
     virtual ~CXaiSUB_UnitMacro();
 
     bool Initialize();
-    bool Shutdown();
-    bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }
 
     // False and nothing changed unless ready and the id is 0..7.
     virtual bool Reset_BattleGroupMoveData(POID player);
+    // Puts the player's units into battle groups and takes them out again.
+    virtual bool Update_Unit_BattleGroup_Allocations(POID player);
+    // A battle group of the player in the province; the flag restricts it to groups at rest.
+    virtual bool Exist_BattleGroup_In_GameZone(POID player, int zone, int& group, bool idleOnly) const;
+    // After a settlement was taken: may split the attacker's battle group.
+    virtual bool Event_Building_Conquered_Check_For_BG_Splitting(GOID attacker, POID player, GOID settlement);
+    // The tile a damaged land unit goes to for healing.
+    virtual bool LandUnit__Get_Move_To_Tile_To_Heal(POID player, GOID unit, CXRowCol& tile) const;
+    virtual bool LandUnit__Get_Healer_Tile_To_Move_To(GOID unit, CXRowCol& tile) const;
 
-private:
-    bool m_Constructed = true;
-    bool m_Ready = false;
+    // Battle groups already updated in the current turn, by group id.
+    void Clear_BattleGroup_Updated_Flags() { m_bgUpdatedThisTurn.fill(false); }
+    std::array<bool, C_Max_BattleGroups> m_bgUpdatedThisTurn{};
 };
 
 // The module that game code calls; null (the calls are skipped) until one is connected.

@@ -76,6 +76,7 @@ HeadlessGame::HeadlessGame(const HeadlessGameOptions& options) {
     hooks.m_MapNodeID = options.mapNode;
     hooks.m_Human = options.human;
     if (options.diplomacyModule) {
+        diplomacy.Set_GameHandler(&game);
         if (!diplomacy.Initialize()) return;
         qv::Connect_aiSUB_Diplomacy(&diplomacy);
         m_DiplomacyConnected = true;

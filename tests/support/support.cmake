@@ -1,7 +1,8 @@
 # The test support under tests/support, free of any test framework so that tests, benchmarks
 # and fuzz targets link the same code:
 #   qv_testsupport    temporary folders, file reading and writing, the fixture folder
-#   qv_headless_game  a headless game (game root, map, type catalogue, hooks, game handler)
+#   qv_headless_game  a headless game (game root, map, type catalogue, hooks, game handler) and
+#                     the computer opponent on it with a rules-only application
 set(SUPPORT_ROOT ${PROJECT_SOURCE_DIR}/tests/support)
 add_library(qv_testsupport STATIC ${SUPPORT_ROOT}/test_support.cpp ${SUPPORT_ROOT}/test_support.h)
 target_include_directories(qv_testsupport PUBLIC ${PROJECT_SOURCE_DIR})
@@ -9,5 +10,6 @@ target_compile_definitions(qv_testsupport PUBLIC
   QV_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
   QV_BUILD_DIR="${PROJECT_BINARY_DIR}")
 
-add_library(qv_headless_game STATIC ${SUPPORT_ROOT}/headless_game.cpp ${SUPPORT_ROOT}/headless_game.h)
+add_library(qv_headless_game STATIC ${SUPPORT_ROOT}/headless_game.cpp ${SUPPORT_ROOT}/headless_game.h
+  ${SUPPORT_ROOT}/headless_ai.cpp ${SUPPORT_ROOT}/headless_ai.h)
 target_link_libraries(qv_headless_game PUBLIC qv qv_testsupport)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "tests/game/gamestate/gamestate_fixture.h"
@@ -36,6 +37,17 @@ TEST_F(FuzzCorpusTest, SeedsAreTheWritersTextsOfTheFixtureGame) {
     Build_Fixture_Game();
     Check_Seed("fixture_game.stx", Write());
     Check_Seed("fixture_carry_over.txt", Str(m_pGame->Put_Current_PlayerAndUnit_GamestateData_Into_String(1)));
+    // The computer-diplomacy record in the forms a reader must take: a flag alone, no turns,
+    // an empty turn, damaged numbers.
+    const std::string game = Write();
+    const std::string record = "#.....aiDiplomacy.....\n";
+    const std::size_t body = game.find(record) + record.size();
+    const std::size_t end = game.find('\n', body);
+    const char* const bodies[] = {"#7", "#1,3$", "#0,2$4,,6", "#x,1$a,b,"};
+    for (std::size_t i = 0; i < std::size(bodies); ++i) {
+        Check_Seed("fixture_game_ai_diplomacy_" + std::to_string(i) + ".stx",
+                   game.substr(0, body) + bodies[i] + game.substr(end));
+    }
     qv::Connect_aiSUB_Diplomacy(nullptr);
     Check_Seed("fixture_game_without_opponent.stx", Write());
 }
