@@ -5,7 +5,7 @@
 #include "ai/QVaiSequenceBuilders.h"
 #include "game/CXGameBuilding.h"
 #include "tests/ai/ai_fixture.h"
-#include "worldmap/CXWorldmap2DRendererBase.h"
+#include "worldmap/CXWorldmap2DRendererHexa.h"
 
 namespace ai_test {
 namespace {
@@ -72,7 +72,7 @@ protected:
         action.m_Tile = tile;
         Body().Play_Action(action);
     }
-    void Attach_Map_Renderer() { m_Ai.world.map.Attach_Renderer(std::make_unique<qv::CXWorldmap2DRendererBase>()); }
+    void Attach_Map_Renderer() { m_Ai.world.map.Attach_Renderer(std::make_unique<qv::CXWorldmap2DRendererHexa>()); }
 
     RecordingAiHooks m_Hooks;
 };
