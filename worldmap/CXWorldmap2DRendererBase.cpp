@@ -218,12 +218,12 @@ bool CXWorldmap2DRendererBase::Deallocate_Sprite_Table(int layer) {
 bool CXWorldmap2DRendererBase::Create_All_Tile_Sprites(int layer, const CXRowsCols& size) {
     const SXLayer& record = m_Layers[layer];
     if (!Is_Ready_To_Use() || !record.hasTable || !record.pBatch) return false;
-    // Odd columns sit half a tile lower: they go above their even neighbours,
-    // and every row above the one before it.
     for (int row = 0; row < size.rows; ++row) {
-        for (int col = 0; col < size.cols; col += 2) Create_Tile_Sprite(layer, CXRowCol(row, col), row * size.cols);
-        for (int col = 1; col < size.cols; col += 2) {
-            Create_Tile_Sprite(layer, CXRowCol(row, col), row * size.cols + 1);
+        for (int first = 0; first < 2; ++first) {
+            for (int col = first; col < size.cols; col += 2) {
+                const CXRowCol tile(row, col);
+                Create_Tile_Sprite(layer, tile, Get_Tile_Sprite_Z(tile, size.cols));
+            }
         }
     }
     Write_Log_Worldmap(Layer_Line("Create_All_Tile_Sprites", layer) + "\n\n");

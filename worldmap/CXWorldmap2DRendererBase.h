@@ -107,6 +107,12 @@ public:
     bool Release_Tile_Sprite_Layer02(const CXRowCol& tile) { return Release_Tile_Sprite(1, tile); }
     bool Release_Tile_Sprite_Layer03(const CXRowCol& tile) { return Release_Tile_Sprite(2, tile); }
     bool Release_Tile_Sprite_Layer04(const CXRowCol& tile) { return Release_Tile_Sprite(3, tile); }
+    // The depth a full build gives a tile's sprite in its layer batch: odd
+    // columns sit half a tile lower and go above their even neighbours, and
+    // every row above the one before it.
+    static constexpr int Get_Tile_Sprite_Z(const CXRowCol& tile, int cols) {
+        return tile.row * cols + (tile.col % 2 != 0 ? 1 : 0);
+    }
 
     // Cells and orientations of existing sprites; releases the sprites of
     // layers 2-4 the tile no longer has and never creates one.

@@ -42,6 +42,13 @@ public:
     // Stores and tints through the renderer; false without one.
     bool Set_Vision_For_Tile(const CXRowCol& tile, bool inVision) override;
 
+    bool Delegated_On_Tile_Set(const CXRowCol& tile) override;
+    bool Recalculations_On_Map() override;
+    bool Set_Defined_Object_At_Tile(const CXRowCol& tile, int definition) override;
+    // Mountain ground: mode 0 cells 34 or 35 at random, mode 1 cell 33; any
+    // other mode changes nothing (false). Needs the renderer.
+    bool Test(int mode);
+
     CXPoint _Get_Tile_Position(const CXRowCol& tile) const override;
     CXPoint _Get_Tile_Mid_Position(const CXRowCol& tile) const override;
     CXPoint Get_Tile_Position_LUP(const CXRowCol& tile) const override;
@@ -86,6 +93,8 @@ public:
     CXRowCol Hitpoint_Diagonal_Test(const CXRowCol& a, const CXRowCol& b, const CXPoint& point) const;
 
 private:
+    // The eleven steps of the full recalculation for one tile.
+    void Recalculate_Tile(const CXRowCol& tile);
     template <int N>
     bool Fill_Area(const CXRowCol& centre, CXTileAreaSlots<N>& out) const;
     bool Is_Point_In_Tile_Hexagon(const CXRowCol& tile, float x, float y) const;

@@ -14,12 +14,6 @@ constexpr int C_Max_List_Steps = 5;
 constexpr int C_Max_Ring_Steps = 3;
 constexpr int C_Numof_Area_Slots = Get_TileArea_Numof_Slots(C_Max_Area_Radius);
 
-// Row and column offsets of the six directions, for odd [0] and even [1] columns.
-constexpr CXRowCol C_Neighbour_Offset[2][C_Numof_HexDirs] = {
-    {{-1, 0}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}},
-    {{-1, 0}, {-1, 1}, {0, 1}, {1, 0}, {0, -1}, {-1, -1}},
-};
-
 constexpr int Clamp_Direction(int dir) { return (dir >= C_HexDir_N && dir <= C_HexDir_SW) ? dir : C_HexDir_NW; }
 
 // Offsets relative to a centre whose column parity is known; a column is even
@@ -27,7 +21,7 @@ constexpr int Clamp_Direction(int dir) { return (dir >= C_HexDir_N && dir <= C_H
 constexpr CXRowCol Walk_Offset(CXRowCol offset, int dir, int steps, bool centreEven) {
     for (int i = 0; i < steps; ++i) {
         const bool even = ((offset.col % 2 == 0) == centreEven);
-        const CXRowCol step = C_Neighbour_Offset[even ? 1 : 0][dir];
+        const CXRowCol step = C_HexDir_Offset[even ? 1 : 0][dir];
         offset = CXRowCol(offset.row + step.row, offset.col + step.col);
     }
     return offset;
@@ -75,7 +69,7 @@ private:
 
 bool CXWorldmapHexa2D::Get_Neighbour_Tile(const int& dir, const CXRowCol& tile, CXRowCol& out, bool check) const {
     if (check && !Is_RowCol_Within_Bounds(tile)) return false;
-    const CXRowCol step = C_Neighbour_Offset[Is_Column_Even(tile.col) ? 1 : 0][Clamp_Direction(dir)];
+    const CXRowCol step = C_HexDir_Offset[Is_Column_Even(tile.col) ? 1 : 0][Clamp_Direction(dir)];
     out = CXRowCol(tile.row + step.row, tile.col + step.col);
     return !check || Is_RowCol_Within_Bounds(out);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/CXScreenScene.h"
 #include "engine/core/CXString.h"
 #include "worldmap/CXTileListFixed.h"
+#include "worldmap/CXWorldmapObjectDefine.h"
 #include "worldmap/CXwmTile.h"
 #include "worldmap/QVHexDirections.h"
 
@@ -82,6 +83,48 @@ public:
     virtual CXTileList Get_Surrounding_Tiles_One_Tile_Thick(const CXRowCol& tile, int n) const;
     virtual bool Is_Neighbour_Tiles(const CXRowCol& a, const CXRowCol& b, E_WOED_DIR& dir) const = 0;
     virtual bool Is_Neighbour_Tiles(const CXRowCol& a, const CXRowCol& b) const = 0;
+
+    // ---- Map editing ----
+    // Nothing in the game edits; the content tools paint maps with these and
+    // save them. They work on the grid and, where they draw, the renderer.
+    // The transition pass around a tile: its six neighbours in direction
+    // order, then the tile itself.
+    virtual bool Delegated_On_Tile_Set(const CXRowCol& tile) = 0;
+    // Every tile's cells from its definitions and neighbours, then the outline.
+    virtual bool Recalculations_On_Map() = 0;
+    // Paints with the brush: 0 the tile, 1 also its six neighbours (a
+    // mountain only ever the tile).
+    virtual bool Set_Defined_Object_At_Tile(const CXRowCol& tile, int definition) = 0;
+
+    // Appends a copy; the caller's definition receives its id (its index).
+    // False for null and beyond 256 definitions, as a tile keeps ids in one byte.
+    bool Define_Editor_Terrain(CXWorldmapObjectDefine* pDefine);
+    // Null for an id that names no definition.
+    const CXWorldmapObjectDefine* Get_Editor_Definition(int id) const;
+    int Get_Numof_Editor_Definitions() const { return static_cast<int>(m_EditorDefinitions.size()); }
+    int Get_Brush_Mode() const { return m_BrushMode; }
+    // Paints one tile without the brush; needs the renderer. New sprites get
+    // the depth a full build gives them.
+    bool Rebuild_Tile_By_Defined_Object(const CXRowCol& tile, int definition);
+    // The automatic transitions; each changes only the tile it is given and
+    // answers whether it wrote a cell.
+    bool Update_Ocean_Coast_On_Tile(const CXRowCol& tile);
+    bool Update_Terrain_Transition_On_Tile(const CXRowCol& tile);
+    bool Update_River_On_Tile(const CXRowCol& tile);
+    bool Update_RiverEnd_On_Tile(const CXRowCol& tile);
+    bool Update_Road_On_Tile(const CXRowCol& tile);
+    bool Update_RiverBridge_On_Tile(const CXRowCol& tile);
+    // Whole-map operations; each ends with the tables, the stored positions
+    // and, with a renderer, every tile's sprites brought up to date.
+    bool Make_All_Ocean();
+    // Needs the renderer and definition 1 (the land).
+    bool Make_All_Land();
+    // Land tiles whose ground (01) or mountain (03) definition is id are
+    // painted with definition 1 through the brush.
+    bool Remove_All_Defined_Objects_Of_Type_In_Layer_01(int id);
+    bool Remove_All_Defined_Objects_Of_Type_In_Layer_03(int id);
+    // A new all-sea grid in definition 0's cells, built on the renderer.
+    bool Build_As_Ocean(const CXRowsCols& size);
 
     bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }
     CXID Get_ID() const { return m_ID; }
@@ -219,7 +262,20 @@ protected:
     virtual bool Is_GUI_Touch_Captured() const;
     virtual bool Is_GUI_Touched() const;
 
+    // The six transitions in their order.
+    void Run_Tile_Transitions(const CXRowCol& tile);
+    // Only 0 and 1 paint; nothing in the system changes it.
+    void Set_Brush_Mode(int mode) { m_BrushMode = mode; }
+
 private:
+    // The neighbours inside the map that pass the test, as a set over N..NW.
+    template <typename Test>
+    std::uint8_t Get_Neighbour_Set(const CXRowCol& tile, Test test) const;
+    void Release_Tile_Sprite(int layer, const CXRowCol& tile);
+    void Create_Tile_Sprite(int layer, const CXRowCol& tile);
+    void Finish_Whole_Map_Operation();
+    // Land tiles whose definition in the editor layer is id, painted with definition 1.
+    bool Repaint_Land_Of(int layer, int id);
     static bool Is_Even_In_Table(const std::vector<std::uint8_t>& table, int index) {
         return index >= 0 && index < static_cast<int>(table.size()) && table[static_cast<std::size_t>(index)] != 0;
     }
@@ -262,6 +318,8 @@ private:
     bool m_DragScrolling = true;
     CXID m_ScreenSceneID = 0;
     bool m_Visible = true;
+    std::vector<CXWorldmapObjectDefine> m_EditorDefinitions;
+    int m_BrushMode = 0;
 };
 
 }  // namespace qv

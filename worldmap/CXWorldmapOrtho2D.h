@@ -23,6 +23,9 @@ public:
     void Delegated_On_Touches_End(const SXInputTouchEvent&, const CXPoint&, bool&) override {}
     void Set_Active_Tile(const CXRowCol&) override {}
     bool Set_Vision_For_Tile(const CXRowCol&, bool) override { return false; }
+    bool Delegated_On_Tile_Set(const CXRowCol&) override { return false; }
+    bool Recalculations_On_Map() override { return false; }
+    bool Set_Defined_Object_At_Tile(const CXRowCol&, int) override { return false; }
     CXPoint _Get_Tile_Position(const CXRowCol&) const override { return C_Point_Zero; }
     CXPoint _Get_Tile_Mid_Position(const CXRowCol&) const override { return C_Point_Zero; }
     CXPoint Get_Tile_Position_LUP(const CXRowCol&) const override { return C_Point_Zero; }

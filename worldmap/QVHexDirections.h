@@ -1,6 +1,7 @@
 #pragma once
 // Direction numbers of the hex map. Tiles are flat-topped hexagons in columns,
 // row 0 at the top, odd columns half a tile lower than even ones.
+#include "engine/core/CXGeometry.h"
 
 namespace qv {
 
@@ -12,6 +13,12 @@ inline constexpr int C_HexDir_S = 3;
 inline constexpr int C_HexDir_SW = 4;
 inline constexpr int C_HexDir_NW = 5;
 inline constexpr int C_Numof_HexDirs = 6;
+
+// Row and column steps of the six directions, for odd [0] and even [1] columns.
+inline constexpr CXRowCol C_HexDir_Offset[2][C_Numof_HexDirs] = {
+    {{-1, 0}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}},
+    {{-1, 0}, {-1, 1}, {0, 1}, {1, 0}, {0, -1}, {-1, -1}},
+};
 
 // What the adjacency test with direction reports; 0, 2 and 6 never occur.
 enum class E_WOED_DIR : int {

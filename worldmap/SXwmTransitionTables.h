@@ -142,4 +142,63 @@ inline constexpr SXwmBridgeRow kBridgeTable[kNumBridgeRows] = {
 inline constexpr int kBridgeDefaultCell = 20;
 inline constexpr HexSet kBridgeDefaultSides = HEXSET_N | HEXSET_S;
 
+// ---- Look-ups by neighbour set ----------------------------------------------
+
+struct SXwmTransitionCell {
+    int cell;
+    std::uint8_t orientation;
+};
+
+// The ground-transition cell (50-72) of a non-empty set; cell -1 for the empty set.
+constexpr SXwmTransitionCell Find_Ground_Transition_Cell(HexSet set) {
+    for (const SXwmGroundTransitionRow& row : kGroundTransitionTable) {
+        for (int o = 0; o < kNumTransitionOrientations; ++o) {
+            if (set != 0 && row.sets[o] == set) return {row.groundCell, kTransitionOrientations[o]};
+        }
+    }
+    return {-1, 0};
+}
+
+// The coast cell (26-48) of a non-empty set of land neighbours; cell -1 for the empty set.
+constexpr SXwmTransitionCell Find_Coast_Cell(HexSet set) {
+    const SXwmTransitionCell ground = Find_Ground_Transition_Cell(set);
+    return ground.cell < 0 ? ground : SXwmTransitionCell{ground.cell - 24, ground.orientation};
+}
+
+// The river course of a set of river neighbours, at orientation 0.
+constexpr int Find_River_Cell(HexSet set, bool rowPlusColumnEven) {
+    for (const SXwmRiverRow& row : kRiverTable) {
+        if (row.set == set) return row.cell;
+    }
+    return rowPlusColumnEven ? kRiverStraightCellEven : kRiverStraightCellOdd;
+}
+
+constexpr SXwmTransitionCell Find_River_Mouth_Cell(HexSet set) {
+    for (const SXwmRiverMouthRow& row : kRiverMouthTable) {
+        if (row.set == set) return {row.cell, row.orientation};
+    }
+    return {kRiverMouthDefaultCell, 0};
+}
+
+// The straight road is mirrored where row + column is even.
+constexpr SXwmTransitionCell Find_Road_Cell(HexSet set, bool rowPlusColumnEven) {
+    for (const SXwmRoadRow& row : kRoadTable) {
+        for (int o = 0; o < kNumTransitionOrientations; ++o) {
+            if (row.sets[o] != 0 && row.sets[o] == set) return {row.cell, kTransitionOrientations[o]};
+        }
+    }
+    return {kRoadStraightCell, static_cast<std::uint8_t>(rowPlusColumnEven ? 4 : 0)};
+}
+
+constexpr int Find_Bridge_Cell(HexSet set) {
+    for (const SXwmBridgeRow& row : kBridgeTable) {
+        if (row.set == set) return row.cell;
+    }
+    return kBridgeDefaultCell;
+}
+
+static_assert(Find_Coast_Cell(HEXSET_N | HEXSET_S).cell == 38);
+static_assert(Find_Coast_Cell(HEXSET_ALL).cell == 26);
+static_assert(Find_Road_Cell(HEXSET_N | HEXSET_S, true).orientation == 4);
+
 }  // namespace qv
