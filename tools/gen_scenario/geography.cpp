@@ -106,6 +106,7 @@ public:
         Open_Fixed_Tiles();
         Join_Enterable_Land();
         if (!Choose_Sites(problem)) return false;
+        Open_Routes_Between_Neighbours();
         Build_Roads();
         Plant_Forests();
         Join_Enterable_Land();
@@ -149,10 +150,10 @@ private:
         const double n = m_Noise[t];
         switch (Theme()) {
             case E_THEME::OPEN_STEPPE:
-                return std::hypot((r - 22.0) / 5.5, (c - 44.0) / 10.0) < 0.8 + 0.5 * n;
+                return std::hypot((r - 22.0) / 4.0, (c - 44.0) / 7.5) < 0.8 + 0.5 * n;
             case E_THEME::DESERT_WALL_COAST: return c > 70 + 8.0 * (n - 0.5) + 3.0 * std::sin(r / 5.0);
             case E_THEME::MOUNTAIN_RANGES:
-                return std::hypot((r - 34.0) / 8.0, (c - 15.0) / 13.0) < 0.8 + 0.5 * n;
+                return std::hypot((r - 34.0) / 6.5, (c - 15.0) / 11.0) < 0.8 + 0.5 * n;
             case E_THEME::DESERT_RIVERS: return c < 6 + 6.0 * (n - 0.5) + 2.0 * std::sin(r / 4.0);
         }
         return false;
@@ -439,7 +440,7 @@ private:
     }
 
     // The cheapest land path from one piece to the other; what blocks on it becomes hills.
-    void Cut_Pass(const std::vector<int>& piece, int from, int to) {
+    void Cut_Pass(const std::vector<int>& piece, int from, int to, int blockedCost = 5) {
         std::vector<int> cost(kTiles, std::numeric_limits<int>::max()), back(kTiles, -1);
         using Entry = std::pair<int, int>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
@@ -460,7 +461,7 @@ private:
             }
             for (int n : Neighbours(t)) {
                 if (!m_Tiles[n].Is_Land()) continue;
-                const int step = m_Tiles[n].Is_Enterable() ? 1 : 5;
+                const int step = m_Tiles[n].Is_Enterable() ? 1 : blockedCost;
                 if (c + step < cost[n]) {
                     cost[n] = c + step;
                     back[n] = t;
@@ -547,6 +548,42 @@ private:
             if (m_Tiles[n].river && m_Tiles[n].Is_Land()) return true;
         }
         return false;
+    }
+
+    // ---- Neighbouring settlements keep a route close to the straight line ----
+    // The rules' long paths search greedily toward the goal and give up after a few hundred
+    // tiles, so a long detour round a range would leave two bordering provinces without a distance.
+    int Route_Length(int from, int to) const {
+        std::vector<int> steps(kTiles, -1);
+        std::queue<int> open;
+        steps[from] = 0;
+        open.push(from);
+        while (!open.empty()) {
+            const int t = open.front();
+            open.pop();
+            if (t == to) return steps[t];
+            for (int n : Neighbours(t)) {
+                if (steps[n] < 0 && m_Tiles[n].Is_Enterable()) {
+                    steps[n] = steps[t] + 1;
+                    open.push(n);
+                }
+            }
+        }
+        return 1 << 20;
+    }
+
+    void Open_Routes_Between_Neighbours() {
+        const auto neighbours = Region_Neighbours();
+        for (int a = 0; a < kRegions; ++a) {
+            for (int b : neighbours[a]) {
+                const int ta = m_Plan.settlements[a].tile, tb = m_Plan.settlements[b].tile;
+                if (b < a || Route_Length(ta, tb) <= Hex_Distance(ta, tb) + 4) continue;
+                std::vector<int> ends(kTiles, -1);
+                ends[ta] = 0;
+                ends[tb] = 1;
+                Cut_Pass(ends, 0, 1, 2);
+            }
+        }
     }
 
     // ---- Region neighbours by land ----

@@ -1,5 +1,6 @@
 #include "tools/gen_scenario/scenario_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -9,9 +10,11 @@
 #include "engine/core/CXApplication.h"
 #include "engine/core/CXInternalRoot.h"
 #include "engine/core/CXRandomNumberGenerator.h"
+#include "ai/CXaiSUB_Diplomacy.h"
 #include "game/CXAppDefineProvider.h"
 #include "game/CXGPathfindHandler.h"
 #include "game/CXGameAppHooks.h"
+#include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObjectTypeHandler.h"
 #include "game/CXGameRoot.h"
@@ -60,6 +63,23 @@ bool Fail(const char* what, const std::string& detail = "") {
     return false;
 }
 
+// Settlement names from our own syllables, different within a scenario.
+constexpr const char* kFirstSyllables[] = {"Ar", "Bal", "Khor", "Tem", "Ul", "Sar", "Oz", "Keb", "Dar", "Mur",
+                                           "Es", "Tol", "Bur", "Kan", "Yar", "Qar"};
+constexpr const char* kMiddleSyllables[] = {"a", "u", "e", "o", "i", "ai"};
+constexpr const char* kLastSyllables[] = {"dun", "gan", "kel", "tur", "bash", "rin", "sal", "mak", "dor", "khet"};
+
+std::string Settlement_Name(std::uint32_t seed, int id, std::vector<std::string>& taken) {
+    for (std::uint32_t k = seed ^ static_cast<std::uint32_t>(id * 2654435761u);; k = k * 1664525u + 1013904223u) {
+        std::string name = std::string(kFirstSyllables[(k >> 4) % 16]) + kMiddleSyllables[(k >> 12) % 6] +
+                           kLastSyllables[(k >> 20) % 10];
+        if (std::find(taken.begin(), taken.end(), name) == taken.end()) {
+            taken.push_back(name);
+            return name;
+        }
+    }
+}
+
 qv::CXRowCol At(int tile) { return qv::CXRowCol(Row_Of(tile), Col_Of(tile)); }
 
 const qv::SXAppTextureRow* Texture_Row(const char* file) {
@@ -79,6 +99,9 @@ struct ScenarioWriter::SEngine {
     qv::CXGameObjectTypeHandler types;
     qv::CXGPathfindHandler pathfind;
     qv::CXGameHandler game;
+    // The computer opponent's diplomacy, so that the start states carry its record.
+    qv::CXaiSUB_Diplomacy diplomacy;
+    bool diplomacyConnected = false;
     qv::CXWorldmapNode* pMap = nullptr;
 };
 
@@ -88,6 +111,7 @@ ScenarioWriter::ScenarioWriter(const std::filesystem::path& resources)
 ScenarioWriter::~ScenarioWriter() {
     if (m_pEngine != nullptr) {
         m_pEngine->game.Shutdown();
+        if (m_pEngine->diplomacyConnected) qv::Connect_aiSUB_Diplomacy(nullptr);
         if (qv::rootInternal.Is_Ready_To_Use()) qv::rootInternal.Release();
         qv::ZorvekRun(nullptr);
         m_pEngine.reset();
@@ -129,6 +153,9 @@ bool ScenarioWriter::Start() {
     if (!e.provider.Initialize() || !e.types.Initialize()) return Fail("the type catalogue did not start");
     e.provider.Build_UnitTypes(e.types);
     e.provider.Build_BuildingTypes(e.types);
+    if (!e.diplomacy.Initialize()) return Fail("the computer diplomacy did not start");
+    qv::Connect_aiSUB_Diplomacy(&e.diplomacy);
+    e.diplomacyConnected = true;
     e.game.Set_AppHooks(&e.hooks);
     e.game.Set_GameObjectTypeHandler(&e.types);
     if (!e.game.Initialize(e.pMap->Get_ID())) return Fail("the game handler did not start");
@@ -203,11 +230,12 @@ bool ScenarioWriter::Write_Gamestate(const SXScenarioSeedRow& row, const SScenar
         for (int i = 0; i < known.count; ++i) pPlayer->m_UnitTypes.push_back(known.ids[i]);
         for (int i = 0; i < buildable.count; ++i) pPlayer->m_UnitTypes_CanBuild.push_back(buildable.ids[i]);
     }
+    std::vector<std::string> names;
     for (int id = 0; id < kRegions; ++id) {
         const SSettlementPlan& s = plan.settlements[id];
-        if (game.Create_GameObject_Building(s.owner, At(s.tile), s.type, true, id) == nullptr) {
-            return Fail("a settlement was not created", std::to_string(id));
-        }
+        qv::CXGameBuilding* pBuilding = game.Create_GameObject_Building(s.owner, At(s.tile), s.type, true, id);
+        if (pBuilding == nullptr) return Fail("a settlement was not created", std::to_string(id));
+        pBuilding->m_Name = Settlement_Name(row.seed, id, names).c_str();
     }
     qv::GOID next = kFirstUnitId;
     for (const SUnitPlan& u : plan.units) {
