@@ -3,8 +3,8 @@
 // table, and owners, distances, borders and neighbours are then derived from it.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/CXGameHandler.h"
 #include "stage/files.h"
@@ -30,16 +30,18 @@ struct FuzzWorld {
         game.Update(0.0f);
         stage::files().set_search_paths({world.Folder().string() + "/"});
     }
-    void Write(const std::uint8_t* pData, std::size_t size) const {
-        std::ofstream out(world.Folder() / kInput, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(size));
-        out.close();
-        stage::files().clear_lookup_cache();
-    }
 
     qv_test::HeadlessGame world;
     qv::CXGameHandler& game = world.game;
 };
+
+std::vector<int> Table(const qv::CXGameZoneHandler& zones) {
+    std::vector<int> table;
+    for (int row = 0; row < qv::C_TileTable_Rows; ++row) {
+        for (int col = 0; col < qv::C_TileTable_Cols; ++col) table.push_back(zones.Get_GameZone_Index(qv::CXRowCol(row, col)));
+    }
+    return table;
+}
 
 FuzzWorld& World() {
     static FuzzWorld* pWorld = new FuzzWorld();
@@ -51,20 +53,14 @@ FuzzWorld& World() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size) {
     FuzzWorld& world = World();
     qv::CXGameZoneHandler& zones = world.game.Get_GameZoneHandler();
-    world.Write(pData, size);
+    qv_test::write_file(world.world.Folder() / kInput, std::string(reinterpret_cast<const char*>(pData), size));
+    stage::files().clear_lookup_cache();
     if (zones.Load_From_File_And_Rebuild(kInput)) {
-        std::string first;
-        for (int cell = 0; cell < qv::C_TileTable_Rows * qv::C_TileTable_Cols; ++cell) {
-            first += std::to_string(zones.Get_GameZone_Index(qv::CXRowCol(cell / qv::C_TileTable_Cols, cell % qv::C_TileTable_Cols))) + ",";
-        }
+        const std::vector<int> first = Table(zones);
         if (!zones.Save_To_File(kAgain)) __builtin_trap();
         stage::files().clear_lookup_cache();
         if (!zones.Load_From_File_And_Rebuild(kAgain)) __builtin_trap();
-        std::string again;
-        for (int cell = 0; cell < qv::C_TileTable_Rows * qv::C_TileTable_Cols; ++cell) {
-            again += std::to_string(zones.Get_GameZone_Index(qv::CXRowCol(cell / qv::C_TileTable_Cols, cell % qv::C_TileTable_Cols))) + ",";
-        }
-        if (again != first) __builtin_trap();
+        if (Table(zones) != first) __builtin_trap();
         zones.Update_GameZone_Player_Owner_All();
         zones.Update_Building_GameZone_All();
     }

@@ -2,7 +2,7 @@
 // fault; every record kept names a settlement slot, and the shades it gives are its record's.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
+#include <string>
 
 #include "game/CXGameHandler.h"
 #include "game/CXScriptDataHandler.h"
@@ -34,10 +34,7 @@ FuzzWorld& World() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size) {
     FuzzWorld& world = World();
-    {
-        std::ofstream out(world.world.Folder() / kInput, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(size));
-    }
+    qv_test::write_file(world.world.Folder() / kInput, std::string(reinterpret_cast<const char*>(pData), size));
     stage::files().clear_lookup_cache();
     world.script.Read_Data__GameBuilding_ColorDecreace(kInput);
     for (const qv::SXBuildingColorDecreaseRecord& record : world.script.Get_Records()) {

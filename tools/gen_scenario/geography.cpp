@@ -69,6 +69,8 @@ int Cube_Z(int row, int col) { return row - (col - (col & 1)) / 2; }
 
 using Grid = std::array<double, kTiles>;
 
+constexpr int kSmallestWater = 12;
+
 // The connected pieces of the tiles that pass the test: a piece number per tile, -1 elsewhere.
 std::vector<int> Components(const std::function<bool(int)>& inside, int& count) {
     std::vector<int> piece(kTiles, -1);
@@ -163,8 +165,22 @@ private:
     void Carve_Water() {
         for (int t = 0; t < kTiles; ++t) m_Tiles[t].ground = Is_Sea_By_Theme(t) ? E_GROUND::SEA : E_GROUND::GRASS;
         for (int pass = 0; pass < 4; ++pass) {
+            Fill_Ponds();
             Keep_Region_Land();
             Drop_Islands();
+        }
+    }
+
+    // Water of a few tiles is no sea and no lake: it becomes land.
+    void Fill_Ponds() {
+        int count = 0;
+        const std::vector<int> piece = Components([this](int t) { return !m_Tiles[t].Is_Land(); }, count);
+        std::vector<int> sizes(static_cast<std::size_t>(count), 0);
+        for (int t = 0; t < kTiles; ++t) {
+            if (piece[t] >= 0) ++sizes[piece[t]];
+        }
+        for (int t = 0; t < kTiles; ++t) {
+            if (piece[t] >= 0 && sizes[piece[t]] < kSmallestWater) m_Tiles[t].ground = E_GROUND::GRASS;
         }
     }
 
