@@ -19,9 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/core/CXApplication.h"
-#include "engine/core/CXInternalRoot.h"
-#include "platform/AppDelegate.h"
+#include "bench/support/launched_map.h"
 #include "platform/AppGameLayer.h"
 #include "stage/files.h"
 #include "stage/frame_driver.h"
@@ -38,12 +36,6 @@ namespace {
 constexpr int kRows = 44;
 constexpr int kCols = 82;
 constexpr float kDt = 1.0f / 60.0f;
-
-class IdleApplication : public qv::CXApplication {
-public:
-    bool Initialize() override { return true; }
-    bool Update(float) override { return true; }
-};
 
 // Seeded terrain: a third water, land with rivers, roads, mountains and forests.
 qv::CXwmTile Seeded_Tile(std::mt19937& random) {
@@ -67,59 +59,35 @@ qv::CXwmTile Seeded_Tile(std::mt19937& random) {
     return tile;
 }
 
-// A fresh folder for the sheets, the map file and the logs, removed afterwards.
-struct Folder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("ironvaunt_bench_map_" + std::to_string(::getpid()));
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string str() const { return path.string() + "/"; }
-};
-
 struct MapWorld {
-    Folder folder;
-    IdleApplication app;
-    AppDelegate delegate;
+    bench_support::LaunchedMapProgram program{"ironvaunt_bench_map"};
     qv::CXWorldmapNode* pNode = nullptr;
     std::size_t mapBytes = 0;
     std::size_t sheetBytes = 0;
     bool ready = false;
 
     MapWorld() {
-        stage::reset_for_tests();
-        stage::files().set_writable_path(folder.str());
-        qv::ZorvekRun(&app);
-        if (!delegate.on_launch() || !qv_test::Write_Map_Sheets(folder.path)) return;
+        if (!program.launched) return;
         std::mt19937 random(20);
-        if (!qv_test::Write_Map_File(folder.path / "bench_map.mpx", kRows, kCols,
+        if (!qv_test::Write_Map_File(program.folder.path / "bench_map.mpx", kRows, kCols,
                                      [&](int, int) { return Seeded_Tile(random); })) {
             return;
         }
-        stage::files().set_search_paths({folder.str()});
         stage::files().clear_lookup_cache();
-        const std::vector<qv::CXID> ids = qv_test::Register_Map_Sheets(qv::rootInternal.Get_TextureHandler());
         for (const qv_test::SXMapSheet& sheet : qv_test::C_Map_Sheets) {
             sheetBytes += static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height) * 4u;
         }
         const std::size_t before = mallinfo2().uordblks;
-        pNode = qv::CXWorldmapHexa2D::Create(1, ids[0], ids[1], ids[2], ids[3], ids[4], qv::CXSize(98, 98),
-                                             qv::CXPoint(0, 0));
+        pNode = program.Create_Node();
         if (pNode == nullptr || !pNode->Load_And_Build_From_File("bench_map.mpx", false, qv::E_WOED_DIRECTION::RIGHT, 0)) {
             return;
         }
-        pNode->Set_Active_Tile_Marker_Texture(ids[5]);
+        pNode->Set_Active_Tile_Marker_Texture(program.ids[5]);
         pNode->Set_Active_Tile_Marker_Position(pNode->Get_Tile_Mid_Position_LUP(qv::CXRowCol(20, 40)));
         pNode->Get_Renderer()->Show_Layer_Hexagon_Outline();
         stage::driver().step(kDt);
         mapBytes = mallinfo2().uordblks - before;
         ready = true;
-    }
-    ~MapWorld() {
-        if (qv::rootInternal.Is_Ready_To_Use()) qv::rootInternal.Release();
-        stage::reset_for_tests();
     }
 };
 

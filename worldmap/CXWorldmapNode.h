@@ -286,6 +286,8 @@ private:
     bool Load_Grid_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side, int n,
                              const char* operation);
     void Forget_File_Data();
+    // With a renderer: the surround, the four layers, the outline, then every tile.
+    void Build_All_Sprites();
     bool Is_In_Blocked_Rect(const CXPoint& screenPoint) const;
 
     bool m_Constructed = true;

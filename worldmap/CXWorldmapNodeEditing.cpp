@@ -256,13 +256,7 @@ bool CXWorldmapNode::Build_As_Ocean(const CXRowsCols& size) {
     }
     Do_Speedy_Lookup_Calculations();
     Calculate_And_Save_Tile_Positions();
-    m_pRenderer->Build_BoardSurround_Sprites();
-    m_pRenderer->Build_Layer_01();
-    m_pRenderer->Build_Layer_02();
-    m_pRenderer->Build_Layer_03();
-    m_pRenderer->Build_Layer_04();
-    m_pRenderer->Build_Layer_Hexagon_Outline();
-    m_pRenderer->Update_All_Tiles();
+    Build_All_Sprites();
     Write_Log_Worldmap(CXString("Success") + line);
     return true;
 }

@@ -89,6 +89,16 @@ bool CXWorldmapNode::Load_Grid_From_File(const CXString& fileName, bool extend, 
     return true;
 }
 
+void CXWorldmapNode::Build_All_Sprites() {
+    m_pRenderer->Build_BoardSurround_Sprites();
+    m_pRenderer->Build_Layer_01();
+    m_pRenderer->Build_Layer_02();
+    m_pRenderer->Build_Layer_03();
+    m_pRenderer->Build_Layer_04();
+    m_pRenderer->Build_Layer_Hexagon_Outline();
+    m_pRenderer->Update_All_Tiles();
+}
+
 bool CXWorldmapNode::Load_And_Build_From_File(const CXString& fileName, bool extend, E_WOED_DIRECTION side,
                                               int n) {
     if (!Is_Ready_To_Use()) return false;
@@ -98,13 +108,7 @@ bool CXWorldmapNode::Load_And_Build_From_File(const CXString& fileName, bool ext
         return false;
     }
     if (!Load_Grid_From_File(fileName, extend, side, n, "Load_And_Build_From_File")) return false;
-    m_pRenderer->Build_BoardSurround_Sprites();
-    m_pRenderer->Build_Layer_01();
-    m_pRenderer->Build_Layer_02();
-    m_pRenderer->Build_Layer_03();
-    m_pRenderer->Build_Layer_04();
-    m_pRenderer->Build_Layer_Hexagon_Outline();
-    m_pRenderer->Update_All_Tiles();
+    Build_All_Sprites();
     Write_Main_And_Worldmap(Operation_Line("Success -  ", "Load_And_Build_From_File", "", fileName));
     return true;
 }
