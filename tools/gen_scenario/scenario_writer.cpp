@@ -25,8 +25,7 @@
 #include "platform/AppDelegate.h"
 #include "stage/files.h"
 #include "worldmap/CXWorldmapHexa2D.h"
-#include "worldmap/CXWorldmapObjectDefine.h"
-#include "worldmap/SXwmTerrainDefinitionTable.h"
+#include "worldmap/QVTerrainDefinitions.h"
 
 namespace gen_scenario {
 namespace {
@@ -145,10 +144,7 @@ bool ScenarioWriter::Start() {
     e.pMap = qv::CXWorldmapHexa2D::Create(kScene, ids[0], ids[1], ids[2], ids[3], ids[4], qv::CXSize(98.0f, 98.0f),
                                           qv::CXPoint(0.0f, 0.0f));
     if (e.pMap == nullptr) return Fail("the map node was not created");
-    for (const qv::SXwmTerrainDefinitionRow& row : qv::kTerrainDefinitionTable) {
-        qv::CXWorldmapObjectDefine define = qv::CXWorldmapObjectDefine::From_Table_Row(row);
-        if (!e.pMap->Define_Editor_Terrain(&define)) return Fail("a terrain definition was refused", row.pName);
-    }
+    if (!qv::Define_Terrain_Table_Definitions(*e.pMap)) return Fail("a terrain definition was refused");
     e.hooks.m_pMap = e.pMap;
     if (!e.provider.Initialize() || !e.types.Initialize()) return Fail("the type catalogue did not start");
     e.provider.Build_UnitTypes(e.types);
