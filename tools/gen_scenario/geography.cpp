@@ -129,7 +129,7 @@ private:
             const double n = 0.65 * coarse.At(r, c) + 0.35 * fine.At(r, c);
             m_Noise[t] = n;
             m_Wet[t] = wet.At(r, c);
-            const double x = static_cast<double>(c) / (kCols - 1), y = static_cast<double>(r) / (kRows - 1);
+            const double x = static_cast<double>(c) / (kCols - 1);
             switch (Theme()) {
                 case E_THEME::OPEN_STEPPE: {
                     const double d = std::hypot((r - 22.0) / 22.0, (c - 44.0) / 41.0);
@@ -142,7 +142,7 @@ private:
                     m_Height[t] = 0.5 * std::min(1.0, d) + 0.5 * n;
                     break;
                 }
-                case E_THEME::DESERT_RIVERS: m_Height[t] = 0.75 * x + 0.25 * n + 0.0 * y; break;
+                case E_THEME::DESERT_RIVERS: m_Height[t] = 0.75 * x + 0.25 * n; break;
             }
         }
     }
@@ -697,13 +697,10 @@ private:
                     tile.forest = tile.ground != E_GROUND::STEPPE && n > 0.6;
                     break;
                 case E_THEME::MOUNTAIN_RANGES: tile.forest = Ridge(t) < 0.55 && n > 0.45; break;
-                case E_THEME::DESERT_RIVERS:
-                    if (Near_River(t, 2) && !tile.road) tile.ground = E_GROUND::GRASS;
-                    tile.forest = Near_River(t, 1) && n > 0.7;
-                    break;
+                case E_THEME::DESERT_RIVERS: tile.forest = Near_River(t, 1) && n > 0.7; break;
             }
         }
-        // Green banks first, then the forests that stand on them.
+        // The desert turns green along its rivers.
         if (Theme() == E_THEME::DESERT_RIVERS) {
             for (int t = 0; t < kTiles; ++t) {
                 if (m_Tiles[t].Is_Land() && m_Tiles[t].ground != E_GROUND::SWAMP && Near_River(t, 2) &&
