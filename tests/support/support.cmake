@@ -11,5 +11,6 @@ target_compile_definitions(qv_testsupport PUBLIC
   QV_BUILD_DIR="${PROJECT_BINARY_DIR}")
 
 add_library(qv_headless_game STATIC ${SUPPORT_ROOT}/headless_game.cpp ${SUPPORT_ROOT}/headless_game.h
-  ${SUPPORT_ROOT}/headless_ai.cpp ${SUPPORT_ROOT}/headless_ai.h)
+  ${SUPPORT_ROOT}/headless_ai.cpp ${SUPPORT_ROOT}/headless_ai.h
+  ${SUPPORT_ROOT}/scenario_start.cpp ${SUPPORT_ROOT}/scenario_start.h)
 target_link_libraries(qv_headless_game PUBLIC qv qv_testsupport)

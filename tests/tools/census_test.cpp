@@ -31,7 +31,7 @@ TEST(GeneratedFiles, EveryTableFileIsInItsFolderAndBareNamesAreUnique) {
         EXPECT_TRUE(std::filesystem::exists(Resources() / folder / file)) << folder << file;
     };
     for (const qv::SXAppTextureRow& row : qv::kAppTextureTable) {
-        if (!Is_Scenario_Picture(row.pFile)) expect(row.pFolder, row.pFile);
+        expect(row.pFolder, row.pFile);
     }
     for (const qv::SXAppAtlasRow& row : qv::kAppAtlasTable) {
         expect(row.pFolder, row.pPlist);
@@ -49,7 +49,6 @@ class Census : public ContentTest {};
 
 TEST_F(Census, EveryTextureLoadsAtItsSizeAndNoCellIsEmpty) {
     for (const qv::SXAppTextureRow& row : qv::kAppTextureTable) {
-        if (Is_Scenario_Picture(row.pFile)) continue;
         qv::CXRectList cells;
         const stage::Texture* t = Load(row, &cells);
         ASSERT_NE(t, nullptr) << row.pFile;

@@ -21,9 +21,6 @@ namespace content_test {
 
 inline std::filesystem::path Resources() { return std::filesystem::path(QV_BUILD_DIR) / "Resources"; }
 
-// Files made from the scenario maps by the scenario generator, not by these tools.
-inline bool Is_Scenario_Picture(const std::string& file) { return file == "overviewmap_sheet_001.png"; }
-
 struct Mean {
     double r = 0, g = 0, b = 0;
     int count = 0;

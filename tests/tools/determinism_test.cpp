@@ -13,7 +13,7 @@ namespace {
 
 TEST(GeneratorRuns, ASecondRunGivesTheSameBytes) {
     qv_test::TempDir out;
-    for (const char* tool : {"gen_art", "gen_font", "gen_sound"}) {
+    for (const char* tool : {"gen_art", "gen_font", "gen_sound", "gen_scenario"}) {
         const std::filesystem::path exe = std::filesystem::path(QV_BUILD_DIR) / tool;
         ASSERT_TRUE(std::filesystem::exists(exe)) << tool;
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + exe.string() + " " + out.str();

@@ -177,3 +177,18 @@ void Shield_Shape(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 }  // namespace gen_art
+
+namespace gen_art {
+
+std::string Atlas_Plist_Text(const std::string& picture, const std::vector<AtlasFrame>& frames) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>image</key><string>";
+    text += picture + "</string>\n  <key>frames</key>\n  <dict>\n";
+    for (const AtlasFrame& f : frames) {
+        text += "    <key>" + f.name + "</key>\n    <dict><key>rect</key><string>{{" + std::to_string(f.x) + "," +
+                std::to_string(f.y) + "},{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}}</string></dict>\n";
+    }
+    text += "  </dict>\n</dict>\n</plist>\n";
+    return text;
+}
+
+}  // namespace gen_art

@@ -53,6 +53,13 @@ struct Hex {
     void path(cairo_t* cr, double inset = 0.0) const;
 };
 
+// A frame of a sprite atlas and the property list that names the frames of a picture.
+struct AtlasFrame {
+    std::string name;
+    int x, y, w, h;
+};
+std::string Atlas_Plist_Text(const std::string& picture, const std::vector<AtlasFrame>& frames);
+
 // A sheet being drawn: a Cairo image surface of the texture's size and its cells.
 class Sheet {
 public:

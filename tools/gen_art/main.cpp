@@ -44,15 +44,8 @@ bool Write_Atlas(const std::filesystem::path& root, const qv::SXAppAtlasRow& row
         std::fprintf(stderr, "gen_art: cannot write %s (%zu frames)\n", row.pPicture, frames.size());
         return false;
     }
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>image</key><string>";
-    text += std::string(row.pPicture) + "</string>\n  <key>frames</key>\n  <dict>\n";
-    for (const AtlasFrame& f : frames) {
-        text += "    <key>" + f.name + "</key>\n    <dict><key>rect</key><string>{{" + std::to_string(f.x) + "," +
-                std::to_string(f.y) + "},{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}}</string></dict>\n";
-    }
-    text += "  </dict>\n</dict>\n</plist>\n";
     std::ofstream out(folder / row.pPlist, std::ios::binary | std::ios::trunc);
-    out << text;
+    out << Atlas_Plist_Text(row.pPicture, frames);
     return static_cast<bool>(out.flush());
 }
 

@@ -18,10 +18,6 @@ void Register_Object_Painters(Painters& p);
 void Register_Window_Painters(Painters& p);
 
 // An atlas: frames named and placed by the painter, written to the plist.
-struct AtlasFrame {
-    std::string name;
-    int x, y, w, h;
-};
 // Paints the atlas of the scenario (-1: the human's faction) and lists its frames.
 void Paint_Unit_Atlas(Sheet& sheet, int scenario, std::vector<AtlasFrame>& frames);
 
