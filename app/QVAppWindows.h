@@ -1,0 +1,30 @@
+#pragma once
+// The gameplay windows the frame update and the start-up read. The screens build them; until
+// then they stay unbuilt and hidden, and showing or hiding one changes nothing.
+#include "engine/gui/GXWindow.h"
+
+namespace qv {
+
+extern GXWindow win_S4_WDoBattle;
+extern GXWindow win_S4_WMenuTutor;
+extern GXWindow win_S4_WTopbarTutor;
+extern GXWindow win_S4_WCloseMenuTutorTopbarTutor;
+extern GXWindow win_S4_WScenarioObjectivesCompleted;
+extern GXWindow win_S4_WScenarioObjectives;
+extern GXWindow win_S4_WIncomeInfo;
+extern GXWindow win_S4_WDiplomacyMessage;
+extern GXWindow win_S4_WDiplomacyMessageAIplay;
+extern GXWindow win_S4_WCompensationWar;
+extern GXWindow win_S4_WBuildingConqueredNew;
+extern GXWindow win_S4_WMenu;
+extern GXWindow win_S4_WStartScnUnitsModify;
+extern GXWindow win_S4_WBuildUnit;
+extern GXWindow win_S4_WGameObjectPopup;
+extern GXWindow win_S4_WHealUnit_EXP;
+extern GXWindow win_S4_WHealUnit_REC;
+extern GXWindow win_S4_WBuildingInfo;
+extern GXWindow win_S4_WBuildingRuinInfo;
+extern GXWindow win_S4_WGameObjectActivationChoice;
+extern GXWindow win_S4_WBuildingTakeConfirm;
+
+}  // namespace qv
