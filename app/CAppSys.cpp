@@ -255,6 +255,7 @@ bool CAppSys::Initialize() {
     // Step 3.
     m_DeathSound_Queued = false;
     m_ParticlesRunning = false;
+    m_BarCounter = 0;
     // Steps 4 to 9.
     Register_Media();
     // Step 10.
@@ -336,6 +337,8 @@ bool CAppSys::Shutdown() {
     root.GFXTempSpawnHandler.Shutdown();
     m_ErrorCorrectHandler.Shutdown();
     root.Core.Shutdown();
+    // The node belongs to the world-map handler, which releases it with the engine root.
+    worldmapHexa001 = nullptr;
     return true;
 }
 
