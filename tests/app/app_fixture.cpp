@@ -10,6 +10,19 @@
 
 namespace app_test {
 
+void StoreTest::SetUp() {
+    EngineRootFixture::SetUp();
+    ASSERT_TRUE(qv::rootInternal.Get_FileKeyValueHandler().Setup());
+}
+
+void StoreTest::TearDown() {
+    qv::rootInternal.Get_FileKeyValueHandler().Release();
+    qv::rootInternal.Get_SoundHandler().m_Music_On = true;
+    qv::rootInternal.Get_SoundHandler().m_SoundFX_On = true;
+    EngineRootFixture::TearDown();
+}
+
+
 void AppTest::SetUp() {
     EngineRootFixture::SetUp();
     const std::filesystem::path resources = std::filesystem::path(QV_BUILD_DIR) / "Resources";
@@ -47,12 +60,12 @@ void AppTest::Step_Milliseconds(int ms) {
     ASSERT_TRUE(stage::driver().step(static_cast<float>(ms) / 1000.0f));
 }
 
-void AppTest::Store(const std::string& key, const std::string& value) {
+void Store(const std::string& key, const std::string& value) {
     stage::settings().set(key, value);
     ASSERT_TRUE(stage::settings().flush());
 }
 
-std::string AppTest::Stored(const std::string& key) { return stage::settings().get(key, "<none>"); }
+std::string Stored(const std::string& key) { return stage::settings().get(key, "<none>"); }
 
 bool AppTest::Activate(qv::CXScreenScene& screen) {
     return qv::rootInternal.Get_ScreenSceneHandler().Activate_ScreenScene(&screen);

@@ -18,6 +18,18 @@
 
 namespace app_test {
 
+// Stores a setting as an earlier run would have.
+void Store(const std::string& key, const std::string& value);
+// "<none>" for a missing key.
+std::string Stored(const std::string& key);
+
+// Only the key-value store of the engine root, in a fresh writable folder.
+class StoreTest : public qv_test::EngineRootFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 class AppTest : public qv_test::EngineRootFixture {
 protected:
     void SetUp() override;
@@ -29,9 +41,6 @@ protected:
     bool Relaunch();
     // Moves the clock on and runs one frame.
     void Step_Milliseconds(int ms);
-    // Stores a setting as an earlier run would have.
-    static void Store(const std::string& key, const std::string& value);
-    static std::string Stored(const std::string& key);
 
     static bool Activate(qv::CXScreenScene& screen);
     static void Touch_At(float x, float y);

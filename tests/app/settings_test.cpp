@@ -8,7 +8,7 @@
 #include "app/CAppSys.h"
 #include "engine/core/CXInternalRoot.h"
 #include "stage/settings.h"
-#include "tests/engine/root/root_test_support.h"
+#include "tests/app/app_fixture.h"
 
 namespace app_test {
 namespace {
@@ -17,21 +17,7 @@ using qv::APP;
 using qv::CAppSys;
 using qv::CXString;
 
-class SettingsTest : public qv_test::EngineRootFixture {
-protected:
-    void SetUp() override {
-        EngineRootFixture::SetUp();
-        ASSERT_TRUE(qv::rootInternal.Get_FileKeyValueHandler().Setup());
-    }
-    void TearDown() override {
-        qv::rootInternal.Get_FileKeyValueHandler().Release();
-        qv::rootInternal.Get_SoundHandler().m_Music_On = true;
-        qv::rootInternal.Get_SoundHandler().m_SoundFX_On = true;
-        EngineRootFixture::TearDown();
-    }
-    static void Store(const std::string& key, const std::string& value) { stage::settings().set(key, value); }
-    static std::string Stored(const std::string& key) { return stage::settings().get(key, "<none>"); }
-};
+using SettingsTest = StoreTest;
 
 TEST_F(SettingsTest, SettersClampAndGettersApplyTheirRangeRules) {
     const struct {
