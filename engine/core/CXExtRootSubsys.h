@@ -11,6 +11,10 @@
 namespace qv {
 
 class CXTextNode;
+class GXButton;
+class GXImage;
+class GXImageGrid;
+class GXLabel;
 class GXWindow;
 
 class CXExtRootSubsys_Core {
@@ -25,6 +29,12 @@ public:
     bool Init_Window(GXWindow& window, CXID screen, CXPoint position, CXSize size, bool painted,
                      const GXIndexList& look, unsigned char opacity, CXColor3B fill, CXColor3B border,
                      unsigned char borderWidth);
+    // The GUI handler's widget set-ups of the same names.
+    bool Init_Button(GXButton& button, CXPoint position, CXID font, GXIndexList look);
+    bool Init_Image_ExtTexture(GXImage& image, CXPoint position, CXID texture, GXIndexList look);
+    bool Init_ImageGrid_ExtTexture(GXImageGrid& grid, CXPoint position, CXRowsCols rowsCols, CXSize cell, int gap,
+                                   CXID texture, GXIndexList look);
+    bool Init_Label(GXLabel& label, CXPoint position, CXID font, CXString text, float lineWidth);
 };
 
 class CXExtRootSubsys_Text {

@@ -6,10 +6,9 @@
 // registers and owns every configurable.
 #include "engine/core/CXColor.h"
 #include "engine/gui/GXNode.h"
-
-namespace stage {
-class Node;
-}
+#include "stage/label.h"
+#include "stage/ref.h"
+#include "stage/sprite.h"
 
 namespace qv {
 
@@ -36,10 +35,15 @@ enum E_GXGUI_CONF_POS : int {
     GXGUI_CONF_POS_CENTER = 4,
 };
 
+// The platform's text alignment: 0 left, 1 centre, 2 right.
+using E_GXTEXT_ALIGN = stage::TextAlign;
+
 class GXConfigurable : public GXNode {
 public:
     // Greying of a disabled element, per channel, not below 0.
     static constexpr float C_Disabled_Decrease = 92.0f;
+    // The pressed and highlighted looks, per channel.
+    static constexpr float C_Darken_Step = 32.0f;
 
     GXConfigurable() = default;
     ~GXConfigurable() override = default;
@@ -98,12 +102,93 @@ public:
     CXSize TextStatic___Get_Size() const;
     GXsystemStaticLabel* TextStatic___Get_Label() const { return m_TextStatic.pLabel; }
 
+    // The pressed look of the painted background.
+    bool BackgroundStatic___Set_State_Darken();
+    bool BackgroundStatic___Reset_State_Darken();
+
+    // The background sprite: a cell of the GUI sheet.
+    bool BackgroundSprite___Create(GXIndexList looks);
+    bool BackgroundSprite___Set_TextureRect(const CXRect& rect);
+    bool BackgroundSprite___Set_State_Darken();
+    bool BackgroundSprite___Reset_State_Darken();
+    bool BackgroundSprite___Set_State_Lighten();
+    bool BackgroundSprite___Reset_State_Lighten();
+    // Also multiplies the element's size by the factor.
+    bool BackgroundSprite___Set_Scale(float scale);
+    bool BackgroundSprite___Set_Visible(bool visible);
+    stage::Sprite* BackgroundSprite___Get() const { return m_BackgroundSprite.pNode.get(); }
+
+    // The icon: a cell of the GUI sheet at an offset or centred.
+    bool Icon___Create(CXPoint offset, GXIndexList looks, E_GXGUI_CONF_POS placement);
+    bool Icon___Set_Color3B(const CXColor3B& color);
+    bool Icon___Set_State_Darken();
+    bool Icon___Reset_State_Darken();
+    bool Icon___Set_TextureRect(const CXRect& rect);
+    // Refused for 0 or less.
+    bool Icon___Set_Scale(float scale);
+    bool Icon___Restore_Data_After_Action();
+    CXPoint Icon___Get_Offset() const { return m_Icon.offset; }
+    stage::Sprite* Icon___Get() const { return m_Icon.pNode.get(); }
+
+    // A picture of any registered texture, on the GUI layer.
+    bool SpriteExternalTexture___Create(CXPoint offset, CXID texture, GXIndexList looks);
+    bool SpriteExternalTexture___Set_TextureRect(const CXRect& rect);
+    bool SpriteExternalTexture___Set_Anchorpoint(const CXPoint& anchor);
+    bool SpriteExternalTexture___Set_Rotation(float degrees);
+    bool SpriteExternalTexture___Set_Color3B(const CXColor3B& color);
+    bool SpriteExternalTexture___Set_Visible(bool visible);
+    bool SpriteExternalTexture___Set_State_Darken();
+    bool SpriteExternalTexture___Reset_State_Darken();
+    // Also multiplies the element's size by the factor.
+    bool SpriteExternalTexture___Set_Scale(float scale);
+    // Held to 0..1.
+    bool SpriteExternalTexture___Set_Opacity(float opacity);
+    // The rectangle shown stays as it was.
+    bool SpriteExternalTexture___Set_Texture(CXID texture);
+    bool SpriteExternalTexture___Restore_Data_After_Action();
+    stage::Sprite* SpriteExternalTexture___Get() const { return m_SpriteExternalTexture.pNode.get(); }
+
+    // A bitmap-font text on the GUI layer; a width of 0 or less is left
+    // aligned and never wraps.
+    bool Text___Create(CXString text, CXID font, CXPoint offset, E_GXGUI_CONF_POS placement, float width,
+                       E_GXTEXT_ALIGN align);
+    bool Text___Has() const;
+    bool Text___Set(CXString text);
+    CXString Text___Get() const;
+    bool Text___Set_Anchorpoint(const CXPoint& anchor);
+    bool Text___Set_Alignment(E_GXTEXT_ALIGN align);
+    bool Text___Set_Color3B(const CXColor3B& color);
+    // (1, 1) without the layer.
+    CXSize Text___Get_Size() const;
+    // Refused for 0 or less.
+    bool Text___Set_Scale(float scale);
+    bool Text___Restore_Data_After_Action();
+    stage::Label* Text___Get_Label() const { return m_Text.pNode.get(); }
+
+    // Stops the layer's actions, puts it back to rest, then runs the
+    // action's rounds; a negative duration changes nothing at all. Only the
+    // icon, the external-texture sprite and the text run actions.
+    bool Run_Node_Action(E_GXCONF_LAYER layer, const GXNodeAction& action);
+
 private:
     struct SLayerOps;
     static const SLayerOps* Find_Layer_Ops(E_GXCONF_LAYER layer);
+    template <auto M>
+    static constexpr SLayerOps Node_Layer_Ops(E_GXCONF_LAYER layer, const char* pName, int z,
+                                              void (*place)(const GXConfigurable&, CXPoint));
     // The base point of the layers in window coordinates.
     CXPoint Get_Window_Base_Point() const;
     CXPoint Place_TextStatic(CXPoint base) const;
+    CXPoint Place_Icon(CXPoint base) const;
+    CXPoint Place_SpriteExternalTexture() const;
+    CXPoint Place_Text() const;
+    // The centring offset of an element of that size.
+    CXPoint Centre_Of(CXSize element) const;
+    bool Has_Any_Background() const;
+    bool Layer_Created(E_GXCONF_LAYER layer);
+    // Back to the placed position and the stored scale.
+    bool Restore_Layer(E_GXCONF_LAYER layer);
+    stage::Node* Get_Action_Node(E_GXCONF_LAYER layer) const;
 
     struct SBackgroundStatic {
         bool has = false;
@@ -123,6 +208,29 @@ private:
         CXColor3B disabledColor{255, 255, 255};
     };
 
+    // A layer of one engine node on which the element holds one reference.
+    template <typename T>
+    struct SNodeLayer {
+        bool has = false;
+        stage::Ref<T> pNode;
+        CXPoint offset;
+        CXColor3B disabledColor{255, 255, 255};
+        bool darkened = false;
+        CXColor3B darkColor{255, 255, 255};
+        float scale = 1.0f;
+    };
+    struct SBackgroundSprite : SNodeLayer<stage::Sprite> {
+        bool lightened = false;
+        CXColor3B lightColor{255, 255, 255};
+    };
+    using SIcon = SNodeLayer<stage::Sprite>;
+    using SSpriteExternalTexture = SNodeLayer<stage::Sprite>;
+    struct SText : SNodeLayer<stage::Label> {
+        CXID fontID = 0;
+        E_GXGUI_CONF_POS placement = GXGUI_CONF_POS_OFFSET;
+        CXSize size{1.0f, 1.0f};
+    };
+
     GXConfigurableParent* m_pParent = nullptr;
     bool m_Enabled = true;
     bool m_TouchEnabled = true;
@@ -130,6 +238,10 @@ private:
     int m_Col = 0;
     SBackgroundStatic m_BackgroundStatic;
     STextStatic m_TextStatic;
+    SBackgroundSprite m_BackgroundSprite;
+    SIcon m_Icon;
+    SSpriteExternalTexture m_SpriteExternalTexture;
+    SText m_Text;
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "engine/gui/GXConfigurableParent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/CXEngineLog.h"
 #include "engine/core/CXInternalRoot.h"
@@ -77,6 +78,54 @@ void GXConfigurableParent::Test_Print_All_Z_Data() const {
     text += "\n";
     for (int i = 0; i < m_ChildCount; ++i) text += Get_Child_By_Index(i)->Test_Get_All_Z_Data_As_StringList();
     Write_Log_Test(text);
+}
+
+bool GXConfigurableParent::Begin_Widget_Setup(int id, CXPoint position, int children) {
+    if (Is_Ready_To_Use() || Media_Layer_Node(E_LAYER_INDEX_GUI) == nullptr) return false;
+    m_ID = id;
+    m_ScreenPosition = CXPoint();
+    m_LocalPosition = position;
+    if (!Create_Children(children)) return false;
+    for (int i = 0; i < m_ChildCount; ++i) Setup_Child(i)->Set_Parent(this);
+    return true;
+}
+
+bool GXConfigurableParent::End_Widget_Setup(CXSize size) {
+    if (!Enter_Ready()) return false;
+    m_Size = CXSize(std::trunc(size.width), std::trunc(size.height));
+    return true;
+}
+
+void GXConfigurableParent::Lay_Out_Grid(CXRowsCols grid, CXSize cell, int gapAcross, int gapUp) const {
+    float y = std::trunc(static_cast<float>(grid.rows - 1) * cell.height + static_cast<float>(gapUp * (grid.rows - 1)));
+    for (int r = 0; r < grid.rows; ++r) {
+        float x = 0.0f;
+        for (int c = 0; c < grid.cols; ++c) {
+            const int index = r * grid.cols + c;
+            GXConfigurable* pChild = Setup_Child(index);
+            pChild->Set_Index(index);
+            pChild->Set_Row_Col(r, c);
+            pChild->Set_Local_Position(CXPoint(x, y));
+            x = std::trunc(x + static_cast<float>(gapAcross) + cell.width);
+        }
+        y = std::trunc(y - (static_cast<float>(gapUp) + cell.height));
+    }
+}
+
+void GXConfigurableParent::Lay_Out_Line(CXPoint step) const {
+    float x = 0.0f;
+    float y = std::trunc(static_cast<float>(m_ChildCount - 1) * step.y);
+    for (int i = 0; i < m_ChildCount; ++i) {
+        GXConfigurable* pChild = Setup_Child(i);
+        pChild->Set_Index(i);
+        pChild->Set_Local_Position(CXPoint(x, y));
+        x = std::trunc(x + step.x);
+        y = std::trunc(y - step.y);
+    }
+}
+
+GXConfigurable* GXConfigurableParent::Get_Cell(CXRowCol cell, int cols) const {
+    return Get_Child_By_Index(cell.row * cols + cell.col);
 }
 
 bool GXConfigurableParent::Attach_To_Window(GXWindow* pWindow) {

@@ -57,6 +57,23 @@ protected:
 
     bool Is_Usable() const { return Is_Ready_To_Use() && m_ChildrenCreated; }
 
+    // The common start of every widget's own set-up: refused when ready or
+    // before the GUI layer exists; takes the id and position and creates
+    // the n children, each adopted by this widget.
+    bool Begin_Widget_Setup(int id, CXPoint position, int children);
+    // Ready, then the size (each side truncated).
+    bool End_Widget_Setup(CXSize size);
+    // A child during set-up, before the widget is ready.
+    GXConfigurable* Setup_Child(int index) const { return m_pChildren[static_cast<std::size_t>(index)]; }
+    // Row r, column c at (c x (w + gx), (rows - 1 - r) x (h + gy)), each
+    // running coordinate truncated; every child learns its index and cell.
+    void Lay_Out_Grid(CXRowsCols grid, CXSize cell, int gapAcross, int gapUp) const;
+    // Child i at (i x step.x, (n - 1 - i) x step.y) with truncation after each step.
+    void Lay_Out_Line(CXPoint step) const;
+    // Child row x cols + col; a column beyond the last runs on into the
+    // next row; null past the last child.
+    GXConfigurable* Get_Cell(CXRowCol cell, int cols) const;
+
     int m_ID = 0;
     int m_ZOrder = 0;
     std::array<GXConfigurable*, C_Max_Children> m_pChildren{};

@@ -6,8 +6,15 @@
 
 #include "engine/core/CXEngineLog.h"
 #include "engine/core/CXInternalRoot.h"
+#include "engine/gui/GXButton.h"
+#include "engine/gui/GXCheckbox.h"
 #include "engine/gui/GXConfigurable.h"
 #include "engine/gui/GXConfigurableParent.h"
+#include "engine/gui/GXImageGrid.h"
+#include "engine/gui/GXLabel.h"
+#include "engine/gui/GXLabelGrid.h"
+#include "engine/gui/GXList.h"
+#include "engine/gui/GXRadio.h"
 #include "engine/gui/GXWindow.h"
 #include "engine/gui/GXWindowParent.h"
 #include "engine/gui/GXsystemPaintedRectangle.h"
@@ -280,6 +287,68 @@ bool GXGUIHandler::Setup_ConfigurableParent(GXConfigurableParent& widget, const 
     return true;
 }
 
+bool GXGUIHandler::Setup_Button(GXButton& button, CXPoint position, CXID font, GXIndexList looks) {
+    return Setup_ConfigurableParent(button, "Error - GXGUIHandler::Setup_Button() - new_obj->Setup()\n\n",
+                                    [&](int id) { return button.Setup(id, position, font, looks); });
+}
+
+bool GXGUIHandler::Setup_Label(GXLabel& label, CXPoint position, CXID font, CXString text, float width) {
+    return Setup_ConfigurableParent(label, "Error - GXGUIHandler::Setup_Label() - new_obj->Setup()\n\n",
+                                    [&](int id) { return label.Setup(id, position, font, text, width); });
+}
+
+bool GXGUIHandler::Setup_LabelStatic(GXLabelStatic& label, CXPoint position, CXString text) {
+    return Setup_ConfigurableParent(label, "Error - GXGUIHandler::Setup_LabelStatic() - new_obj->Setup()\n\n",
+                                    [&](int id) { return label.Setup(id, position, text); });
+}
+
+bool GXGUIHandler::Setup_LabelGrid(GXLabelGrid& grid, CXPoint position, CXID font, CXRowsCols rowsCols, CXSize cell,
+                                   int columnGap, int rowGap) {
+    return Setup_ConfigurableParent(
+        grid, "Error - GXGUIHandler::Setup_LabelGrid() - new_obj->Setup()\n\n",
+        [&](int id) { return grid.Setup(id, position, font, rowsCols, cell, columnGap, rowGap); });
+}
+
+bool GXGUIHandler::Setup_Image(GXImage& image, CXPoint position, GXIndexList looks) {
+    return Setup_ConfigurableParent(image, "Error - GXGUIHandler::Setup_Image() - new_obj->Setup()\n\n",
+                                    [&](int id) { return image.Setup(id, position, true, m_SheetID, looks); });
+}
+
+bool GXGUIHandler::Setup_Image_ExtTexture(GXImage& image, CXPoint position, CXID texture, GXIndexList looks) {
+    return Setup_ConfigurableParent(image, "Error - GXGUIHandler::Setup_Image_ExtTexture() - new_obj->Setup()\n\n",
+                                    [&](int id) { return image.Setup(id, position, false, texture, looks); });
+}
+
+bool GXGUIHandler::Setup_ImageGrid(GXImageGrid& grid, CXPoint position, CXRowsCols rowsCols, CXSize cell, int gap,
+                                   GXIndexList looks) {
+    return Setup_ConfigurableParent(
+        grid, "Error - GXGUIHandler::Setup_ImageGrid() - new_obj->Setup()\n\n",
+        [&](int id) { return grid.Setup(id, position, rowsCols, cell, gap, true, m_SheetID, looks); });
+}
+
+bool GXGUIHandler::Setup_ImageGrid_ExtTexture(GXImageGrid& grid, CXPoint position, CXRowsCols rowsCols, CXSize cell,
+                                              int gap, CXID texture, GXIndexList looks) {
+    return Setup_ConfigurableParent(
+        grid, "Error - GXGUIHandler::Setup_ImageGrid_ExtTexture() - new_obj->Setup()\n\n",
+        [&](int id) { return grid.Setup(id, position, rowsCols, cell, gap, false, texture, looks); });
+}
+
+bool GXGUIHandler::Setup_List(GXList& list, CXPoint position, CXSize row, int rows, CXID font, GXIndexList looks) {
+    return Setup_ConfigurableParent(list, "Error - GXGUIHandler::Setup_List() - new_obj->Setup()\n\n",
+                                    [&](int id) { return list.Setup(id, position, row, rows, font, looks); });
+}
+
+bool GXGUIHandler::Setup_Checkbox(GXCheckbox& box, CXPoint position, CXSize size, bool withBackground,
+                                  GXIndexList looks) {
+    return Setup_ConfigurableParent(box, "Error - GXGUIHandler::Setup_Checkbox() - new_obj->Setup()\n\n",
+                                    [&](int id) { return box.Setup(id, position, size, withBackground, looks); });
+}
+
+bool GXGUIHandler::Setup_Radio(GXRadio& radio, CXPoint position, int count, bool vertical, GXIndexList looks) {
+    return Setup_ConfigurableParent(radio, "Error - GXGUIHandler::Setup_Radio() - new_obj->Setup()\n\n",
+                                    [&](int id) { return radio.Setup(id, position, count, vertical, looks); });
+}
+
 GXConfigurable* GXGUIHandler::Create_Configurable(CXPoint position) {
     if (!Is_Ready_To_Use() || !Check_Sheet()) return nullptr;
     GXConfigurable* pNew = Create_Registered<GXConfigurable>(
@@ -414,17 +483,25 @@ bool GXGUIHandler::Add_Child_To_Window(GXWindow* pWindow, GXNode* pNode) {
         return false;
     if (pNode->Get_Kind() != E_GXNODE_KIND_CONFIGURABLE) return true;
     const auto& element = static_cast<const GXConfigurable&>(*pNode);
-    stage::Node* pLayer = Media_Layer_Node(E_LAYER_INDEX_GUI);
-    const int z = pWindow->Get_Z_Order();
+    for (const SAttachRow& row : C_Attach_Rows) Add_Layer_To_Window(pWindow, element, row.layer);
+    return true;
+}
+
+bool GXGUIHandler::Add_Layer_To_Window(GXWindow* pWindow, const GXConfigurable& element, int layer) const {
+    if (!Is_Ready_To_Use() || pWindow == nullptr || pWindow->Get_Batch_Node() == nullptr) return false;
     for (const SAttachRow& row : C_Attach_Rows) {
-        stage::Node* pTarget = row.target == E_ATTACH_TARGET::BATCH ? pWindow->Get_Batch_Node() : pLayer;
+        if (row.layer != layer) continue;
+        stage::Node* pTarget =
+            row.target == E_ATTACH_TARGET::BATCH ? pWindow->Get_Batch_Node() : Media_Layer_Node(E_LAYER_INDEX_GUI);
+        const int z = pWindow->Get_Z_Order();
         for (int i = 0; pTarget != nullptr && i < element.Get_Layer_Node_Count(row.layer); ++i) {
             bool second = false;
             stage::Node* pLayerNode = element.Get_Layer_Node(row.layer, i, second);
             if (pLayerNode != nullptr) pTarget->add_child(pLayerNode, z + (second ? row.zSecond : row.z));
         }
+        return true;
     }
-    return true;
+    return false;
 }
 
 GXNode* GXGUIHandler::Find_Hit_Window(CXPoint point) const {

@@ -27,6 +27,15 @@ namespace qv {
 class GXNode;
 class GXConfigurable;
 class GXConfigurableParent;
+class GXButton;
+class GXCheckbox;
+class GXImage;
+class GXImageGrid;
+class GXLabel;
+class GXLabelGrid;
+class GXLabelStatic;
+class GXList;
+class GXRadio;
 class GXWindow;
 class GXWindowParent;
 class GXsystemPaintedRectangle;
@@ -84,6 +93,22 @@ public:
     bool Setup_ConfigurableParent(GXConfigurableParent& widget, const char* pErrorLine,
                                   const std::function<bool(int id)>& setup);
 
+    // The widget kinds, each through Setup_ConfigurableParent.
+    bool Setup_Button(GXButton& button, CXPoint position, CXID font, GXIndexList looks);
+    bool Setup_Label(GXLabel& label, CXPoint position, CXID font, CXString text, float width);
+    bool Setup_LabelStatic(GXLabelStatic& label, CXPoint position, CXString text);
+    bool Setup_LabelGrid(GXLabelGrid& grid, CXPoint position, CXID font, CXRowsCols rowsCols, CXSize cell,
+                         int columnGap, int rowGap);
+    bool Setup_Image(GXImage& image, CXPoint position, GXIndexList looks);
+    bool Setup_Image_ExtTexture(GXImage& image, CXPoint position, CXID texture, GXIndexList looks);
+    bool Setup_ImageGrid(GXImageGrid& grid, CXPoint position, CXRowsCols rowsCols, CXSize cell, int gap,
+                         GXIndexList looks);
+    bool Setup_ImageGrid_ExtTexture(GXImageGrid& grid, CXPoint position, CXRowsCols rowsCols, CXSize cell, int gap,
+                                    CXID texture, GXIndexList looks);
+    bool Setup_List(GXList& list, CXPoint position, CXSize row, int rows, CXID font, GXIndexList looks);
+    bool Setup_Checkbox(GXCheckbox& box, CXPoint position, CXSize size, bool withBackground, GXIndexList looks);
+    bool Setup_Radio(GXRadio& radio, CXPoint position, int count, bool vertical, GXIndexList looks);
+
     // Null without a sheet (one warning) or when the set-up fails.
     GXConfigurable* Create_Configurable(CXPoint position);
     GXsystemPaintedRectangle* Create_systemPaintedRectangle(CXSize size, GXIndexList looks, CXColor3B fill,
@@ -98,6 +123,8 @@ public:
     void Update_All_Z_WindowParentAndWindow(const CXID& scene);
     // Puts a configurable's layer nodes into the window's nodes.
     bool Add_Child_To_Window(GXWindow* pWindow, GXNode* pNode);
+    // One layer of an element whose widget is already in that window.
+    bool Add_Layer_To_Window(GXWindow* pWindow, const GXConfigurable& element, int layer) const;
 
     void On_ScreenScene_Activate(CXID scene) override;
     void On_ScreenScene_Deactivate(CXID scene) override;

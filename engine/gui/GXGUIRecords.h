@@ -3,6 +3,8 @@
 // cell indexes, and what a touch hands to a widget's callbacks.
 #include <array>
 
+#include "engine/core/CXColor.h"
+#include "engine/core/CXGeometry.h"
 #include "engine/core/CXString.h"
 
 namespace qv {
@@ -29,6 +31,27 @@ struct SGUIEventData {
     int colCount = 0;
     int row = 0;
     int col = 0;
+};
+
+enum E_GXNODEACTION_KIND : int {
+    GXNODEACTION_SCALE = 1,
+    GXNODEACTION_MOVE_X = 2,
+    GXNODEACTION_MOVE_Y = 3,
+};
+
+// A short animation of one layer, filled by the caller. The runs read only
+// kind, duration, amount and repeat count.
+struct GXNodeAction {
+    int kind = 0;
+    // Seconds of one step.
+    float duration = 0.0f;
+    // The scale to pulse to, or the distance of a move in design pixels.
+    float amount = 0.0f;
+    CXPoint point1;
+    CXPoint point2;
+    int repeatCount = 0;
+    CXColor3B color1{255, 255, 255};
+    CXColor3B color2{255, 255, 255};
 };
 
 using GXEventCallback = void (*)(const SGUIEventData& data);

@@ -6,6 +6,7 @@
 #include "engine/gui/GXConfigurable.h"
 #include "engine/gui/GXConfigurableParent.h"
 #include "engine/gui/GXsystemPaintedRectangle.h"
+#include "engine/media/CXGUIWindowOverlay.h"
 #include "stage/draw_node.h"
 #include "stage/sprite_batch.h"
 
@@ -148,7 +149,7 @@ void GXWindow::Set_Visible(bool visible) {
     for (int i = 0; i < m_Widgets.Get_Capacity(); ++i) {
         if (const GXConfigurableParent* pWidget = m_Widgets.Get_Data_At_Index(i)) pWidget->Set_Visible(visible);
     }
-    Update_Overlay();
+    Update_Overlay(true);
 }
 
 void GXWindow::_Set_Z_Order(int z) {
@@ -161,7 +162,15 @@ void GXWindow::_Set_Z_Order(int z) {
     for (int i = 0; i < m_Widgets.Get_Capacity(); ++i) {
         if (GXConfigurableParent* pWidget = m_Widgets.Get_Data_At_Index(i)) pWidget->_Set_Z_Order(z + 1);
     }
-    Update_Overlay();
+    Update_Overlay(false);
+}
+
+void GXWindow::Update_Overlay(bool visibilityChanged) const {
+    if (!m_OverlayAttached || !m_pBatch) return;
+    CXGUIWindowOverlay* pOverlay = rootInternal.Get_WindowOverlayHandler().Get_Child_Pointer_By_ID(m_OverlayID);
+    if (pOverlay == nullptr) return;
+    pOverlay->Set_ZOrder(m_pBatch->local_z() + C_Overlay_Z_Above_Batch);
+    if (visibilityChanged) pOverlay->Set_Visible(m_Visible);
 }
 
 GXConfigurableParent* GXWindow::Add_Child(GXConfigurableParent* pWidget) {

@@ -30,6 +30,7 @@ public:
     static constexpr int C_List_Size_After_Setup = 8;
     static constexpr int C_Batch_Capacity = 10;
     static constexpr float C_Default_Side = 32.0f;
+    static constexpr int C_Overlay_Z_Above_Batch = 8;
 
     GXWindow() = default;
     ~GXWindow() override;
@@ -74,9 +75,9 @@ private:
     bool Build_Nodes(bool painted, GXIndexList looks, int baseZ);
     void Drop_Nodes();
     void Move_Nodes();
-    // Visibility and z of an attached overlay follow the window (z + 8 of the
-    // batch node); the overlay handler is not built yet.
-    void Update_Overlay() const {}
+    // An attached overlay lies 8 above the batch node and, when visibility
+    // changed, follows it.
+    void Update_Overlay(bool visibilityChanged) const;
 
     CXStaticOrderArray<GXConfigurable*> m_Configurables;
     CXStaticOrderArray<GXConfigurableParent*> m_Widgets;

@@ -39,7 +39,8 @@ TEST_F(HeadlessLaunchTest, LaunchIntoAFreshFolderWritesTheStartUpReport) {
 
     ASSERT_EQ(Run(4), 0);
 
-    std::string expected = qv::Get_Log_Start_Banner().Get_Std_String() + qv_test::Particle_Handler_Setup_Line();
+    std::string expected = qv::Get_Log_Start_Banner().Get_Std_String() + qv_test::Overlay_Handler_Setup_Line() +
+                           qv_test::Particle_Handler_Setup_Line();
     for (const std::string& name : qv_test::Handler_Log_Names()) expected += "Success - Setup " + name + "\n\n";
     expected += "Success - Setup InternalRoot\n\n";
     expected += "Success - Setup GameRoot\n\n";

@@ -86,16 +86,26 @@ qv::CXRect Glyph_Cell(int index) {
 void GUITest::SetUp() {
     MediaHandlerTest::SetUp();
     Register_Screens();
-    Write_Picture(C_Sheet, 64, 160);
+    Write_Picture(C_Sheet, 128, 160);
     qv::CXRectList cells;
-    cells.Add_Child(qv::CXRect(0, 0, 16, 16));
-    cells.Add_Child(qv::CXRect(16, 0, 16, 4));
-    cells.Add_Child(qv::CXRect(32, 0, 4, 16));
+    for (const qv::CXRect& cell :
+         {qv::CXRect(0, 0, 16, 16), qv::CXRect(16, 0, 16, 4), qv::CXRect(32, 0, 4, 16), qv::CXRect(64, 0, 60, 30),
+          qv::CXRect(64, 32, 10, 10), qv::CXRect(64, 48, 20, 20), qv::CXRect(88, 48, 20, 20)}) {
+        cells.Add_Child(cell);
+    }
     ASSERT_TRUE(qv::rootInternal.Get_TextureHandler().Create_Texture(sheet, C_Sheet, cells));
     ASSERT_TRUE(GUI().Set_Texture(sheet));
     qv::CXRectList glyphs;
     for (int i = 0; i < static_cast<int>(qv::C_Glyph_Characters.size()); ++i) glyphs.Add_Child(Glyph_Cell(i));
     GUI().m_GlyphCells = glyphs;
+    Write_Font("tiny");
+    ASSERT_TRUE(qv::rootInternal.Get_FontHandler().Create_Font(font, "tiny.fnt"));
+    Write_Picture("pictures.png", 64, 64);
+    qv::CXRectList pictureCells;
+    for (const qv::CXRect& cell : {qv::CXRect(0, 0, 32, 32), qv::CXRect(32, 0, 16, 16), qv::CXRect(0, 32, 24, 24)}) {
+        pictureCells.Add_Child(cell);
+    }
+    ASSERT_TRUE(qv::rootInternal.Get_TextureHandler().Create_Texture(picture, "pictures.png", pictureCells));
     Write_Dummy_File("click.mp3");
     ASSERT_TRUE(qv::rootInternal.Get_SoundHandler().Create_Sound(click, "click.mp3"));
     Clear_Journal();

@@ -3,6 +3,7 @@
 // the toolkit raised (callbacks, widget events, sounds in between) and a
 // small widget of our own: n elements with a painted background each.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,27 @@
 #include "engine/gui/GXWindowParent.h"
 #include "tests/engine/media/media_test_support.h"
 
+// Positions and sizes compared and printed by the GUI tests.
+namespace qv {
+inline bool operator==(const CXPoint& a, const CXPoint& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const CXSize& a, const CXSize& b) { return a.width == b.width && a.height == b.height; }
+inline void PrintTo(const CXPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const CXSize& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+inline void PrintTo(const CXColor3B& c, std::ostream* os) {
+    *os << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+}
+}  // namespace qv
+
 namespace gui_test {
 
-// Sheet cells: 0 fill 16 x 16, 1 horizontal edge 16 x 4, 2 vertical edge 4 x 16.
+// Sheet cells: 0 fill 16 x 16, 1 horizontal edge 16 x 4, 2 vertical edge 4 x 16,
+// 3 a button 60 x 30, 4 an icon 10 x 10, 5 and 6 two choices 20 x 20.
 inline constexpr qv::GXIndexList C_Looks{3, 0, 1, 2};
+inline constexpr qv::GXIndexList C_Button_Looks{1, 3, 4};
+inline constexpr qv::GXIndexList C_Icon_Looks{1, 4};
+inline constexpr qv::GXIndexList C_Choice_Looks{2, 5, 6};
+// Picture cells: 0 32 x 32, 1 16 x 16, 2 24 x 24.
+inline constexpr qv::GXIndexList C_Picture_Looks{1, 0};
 // Glyph i: 4, 5 or 6 wide (i % 3), 10 high, below the three cells.
 qv::CXRect Glyph_Cell(int index);
 
@@ -74,6 +92,9 @@ protected:
 
     qv::CXID sheet = -1;
     qv::CXID click = -1;
+    // The media tests' tiny font, and a 64 x 64 picture with three cells.
+    qv::CXID font = -1;
+    qv::CXID picture = -1;
 
 private:
     std::vector<std::shared_ptr<void>> m_Kept;

@@ -24,7 +24,7 @@ std::string Error_Banner() { return qv::Get_Log_Error_Banner().Get_Std_String();
 std::string Footer() { return qv::Get_Log_End_Footer().Get_Std_String(); }
 
 std::string Setup_Block() {
-    std::string block = qv_test::Particle_Handler_Setup_Line();
+    std::string block = std::string(qv_test::Overlay_Handler_Setup_Line()) + qv_test::Particle_Handler_Setup_Line();
     for (const std::string& name : qv_test::Handler_Log_Names()) block += "Success - Setup " + name + "\n\n";
     return block;
 }
@@ -125,10 +125,19 @@ TEST_F(InternalRootTest, AHandlerThatFailsStopsStartUpAndReleasesTheEarlierOnes)
         const std::string error = "Error - Setup " + names[failing] + "\n\n";
         EXPECT_FALSE(rootInternal.Is_Ready_To_Use());
         // Set up beforehand, before any sink: its line is handed over first.
-        const std::string early = names[failing] == "ParticleSystemHandler" ? qv_test::Particle_Handler_Setup_Line() : "";
-        // The GUI handler reports its counts when the failure releases it.
-        const auto gui = static_cast<std::size_t>(std::find(names.begin(), names.end(), "GUIHandler") - names.begin());
-        const std::string undone = failing > gui ? qv_test::GUI_Handler_Empty_Release_Report() : "";
+        const auto position = [&names](const char* pName) {
+            return static_cast<std::size_t>(std::find(names.begin(), names.end(), pName) - names.begin());
+        };
+        const std::size_t overlay = position("GUIWindowOverlayHandler");
+        std::string early;
+        if (failing == overlay) early = qv_test::Overlay_Handler_Setup_Line();
+        if (failing == position("ParticleSystemHandler")) early = qv_test::Particle_Handler_Setup_Line();
+        // The overlay handler's line as it is set up before the failure, and
+        // the overlay and GUI handlers' lines when the failure releases them.
+        std::string undone;
+        if (failing > overlay) undone += std::string(qv_test::Overlay_Handler_Setup_Line()) +
+                                         qv_test::Overlay_Handler_Release_Line();
+        if (failing > position("GUIHandler")) undone += qv_test::GUI_Handler_Empty_Release_Report();
         EXPECT_EQ(Main_Log(), Banner() + early + undone + error);
         EXPECT_EQ(Main_Error_Log(), Error_Banner() + error);
         for (std::size_t i = 0; i < handlers.size(); ++i) {
@@ -170,6 +179,7 @@ TEST_F(InternalRootTest, ReleaseWritesItsLinesInReleaseOrderThenTheFooters) {
                               "TextureHandler", "GUIHandler", "FileHandler", "TimeHandler"}) {
         if (std::string(pName) == "ParticleSystemHandler") expected += qv_test::Particle_Handler_Empty_Release_Report();
         if (std::string(pName) == "GUIHandler") expected += qv_test::GUI_Handler_Empty_Release_Report();
+        if (std::string(pName) == "GUIWindowOverlayHandler") expected += qv_test::Overlay_Handler_Release_Line();
         expected += std::string("Success - Release ") + pName + "\n\n";
     }
     expected += "Success - Release InternalRoot\n\n" + Footer();

@@ -104,6 +104,11 @@ inline const std::vector<std::string>& Handler_Log_Names() {
     return names;
 }
 
+// The overlay handler writes its own lines as it is set up and released,
+// before the root's lines for it.
+inline const char* Overlay_Handler_Setup_Line() { return "Success - CXGUIWindowOverlayHandler::Initialize()\n\n"; }
+inline const char* Overlay_Handler_Release_Line() { return "Success - CXGUIWindowOverlayHandler::Shutdown()\n\n"; }
+
 // The particle handler writes its own lines: at set-up, before the root's
 // collected block, and at release, before the root's line for it.
 inline const char* Particle_Handler_Setup_Line() { return "Success - CXParticleSystemHandler::Setup()\n\n"; }
