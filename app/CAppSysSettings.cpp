@@ -1,6 +1,8 @@
 // The eighteen settings of the key-value store: defaults, typed getters with their range rules
 // and setters with their clamps and effects.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/CAppSys.h"
 #include "app/QVSettingsKeys.h"
@@ -70,9 +72,12 @@ bool CAppSys::Init_Stored_Values() {
         {&SDX_highscoreCampaigns, Zero_List(8)},
         {&SDX_campaignsCompleted, "0,0,0"},
     };
+    // The missing ones are stored together: one write of the store instead of eighteen.
+    std::vector<std::pair<CXString, CXString>> missing;
     for (const SXSettingDefault& d : defaults) {
-        if (Is_Missing(Get_KeyValue(*d.pKey))) Set_KeyValue(*d.pKey, d.value);
+        if (Is_Missing(Get_KeyValue(*d.pKey))) missing.emplace_back(*d.pKey, d.value);
     }
+    rootInternal.Get_FileKeyValueHandler().Set_Values_By_Keys(missing);
     return true;
 }
 
