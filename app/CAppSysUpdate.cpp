@@ -8,6 +8,7 @@
 #include "engine/core/KeyCodes.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameObject.h"
+#include "game/CXGamePlayer.h"
 #include "worldmap/CXWorldmap2DRendererBase.h"
 #include "worldmap/CXWorldmapNode.h"
 
@@ -65,8 +66,12 @@ void CAppSys::Update_Death_Sound(int nowMilliseconds) {
 }
 
 void CAppSys::Update_Bars() {
-    // The bar labels and icons are filled here once the gameplay widgets exist.
     ++m_BarRefreshes;
+    if (const CXGamePlayer* pHuman = root.GameHandler.Get_GamePlayer(m_HumanPlayer)) {
+        label_S4_WMainTop_Gold.Set_Text(CXString(pHuman->m_Gold));
+    }
+    label_S4_WMainBottom_Name.Set_Text(Get_WMainBottom_Active_GameObject_Info_Text());
+    // The unit and settlement figures of the bottom bar come with its widgets.
 }
 
 void CAppSys::Update_Zoom_Keys() const {
@@ -131,7 +136,12 @@ void CAppSys::Update_GUI_Object_Visibility() {
     } else if (!win_S4_WGameObjectPopup.Is_Visible() && wanted) {
         win_S4_WGameObjectPopup.Set_Visible(true);
         rootInternal.Get_GUIHandler().Set_Active_Window(&win_S4_WGameObjectPopup, true);
-        // The pulse of the pop-up's heal button comes with the button.
+        GXNodeAction pulse;
+        pulse.kind = 1;
+        pulse.duration = 0.35f;
+        pulse.amount = 0.5f;
+        pulse.repeatCount = 2;
+        btn_S4_WGameObjectPopup_01.Run_Action_On_Icon(pulse);
     }
     if (!win_S4_WGameObjectPopup.Is_Visible()) {
         Hide_If_Visible(win_S4_WHealUnit_EXP);

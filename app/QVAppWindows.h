@@ -1,6 +1,8 @@
 #pragma once
-// The gameplay windows the frame update and the start-up read. The screens build them; until
+// The gameplay windows and widgets the frame update and the start-up read. The screens build them; until
 // then they stay unbuilt and hidden, and showing or hiding one changes nothing.
+#include "engine/gui/GXButton.h"
+#include "engine/gui/GXLabel.h"
 #include "engine/gui/GXWindow.h"
 
 namespace qv {
@@ -26,5 +28,9 @@ extern GXWindow win_S4_WBuildingInfo;
 extern GXWindow win_S4_WBuildingRuinInfo;
 extern GXWindow win_S4_WGameObjectActivationChoice;
 extern GXWindow win_S4_WBuildingTakeConfirm;
+
+extern GXButton btn_S4_WGameObjectPopup_01;
+extern GXLabel label_S4_WMainTop_Gold;
+extern GXLabel label_S4_WMainBottom_Name;
 
 }  // namespace qv

@@ -67,6 +67,9 @@ GXWindow win_S4_WBuildingInfo;
 GXWindow win_S4_WBuildingRuinInfo;
 GXWindow win_S4_WGameObjectActivationChoice;
 GXWindow win_S4_WBuildingTakeConfirm;
+GXButton btn_S4_WGameObjectPopup_01;
+GXLabel label_S4_WMainTop_Gold;
+GXLabel label_S4_WMainBottom_Name;
 
 // The seven window overlays follow the windows once they are built.
 

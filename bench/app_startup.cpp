@@ -84,12 +84,7 @@ BENCHMARK(BM_App_Startup_To_MainMenu)->Iterations(1)->UseManualTime()->Unit(benc
 
 // Land everywhere, then 310 objects written as game-state text and read back by the rules.
 bool Build_Full_Game() {
-    qv::CXWorldmapNode& map = *qv::APP.worldmapHexa001;
-    const qv::CXRowsCols size{qv::C_TileTable_Rows, qv::C_TileTable_Cols};
-    if (!map.Allocate_Memory(size)) return false;
-    for (int r = 0; r < size.rows; ++r) {
-        for (int c = 0; c < size.cols; ++c) map.Set_Tile(r, c, qv_test::Land_Tile(CXRowCol(r, c)));
-    }
+    if (!qv_test::Fill_Map(*qv::APP.worldmapHexa001, {qv::C_TileTable_Rows, qv::C_TileTable_Cols})) return false;
     qv::CXGameHandler& game = qv::root.GameHandler;
     for (qv::POID p = 0; p < 6; ++p) game.Create_GamePlayer("Player", p == 0, p);
     for (int i = 0; i < kUnits; ++i) {
