@@ -290,7 +290,11 @@ bool CAppSys::Initialize() {
     // Step 35.
     Init_Stored_Values();
     // Step 36: the tutorial tips with the stored page.
-    root.TutorTipSystem.Initialize();
+    root.TutorTipSystem.Initialize(Get_Value__SDX_tipIndex(), IDTexture_tutortip_sheet_001,
+                                   {label_S4_WTutorTip_Text_01.Get_Local_Position(),
+                                    img_S4_WTutorTip__Img_01.Get_Local_Position(),
+                                    label_S4_WTutorTip_Text_02.Get_Local_Position(),
+                                    img_S4_WTutorTip__Img_02.Get_Local_Position()});
     // Step 37.
     Apply_Stored_Settings();
     // Steps 38 and 39.

@@ -15,10 +15,6 @@
 namespace qv {
 namespace {
 
-int Whole_Milliseconds(const CXTime& t) {
-    return static_cast<int>(static_cast<double>(t.seconds) * 1000.0 + static_cast<double>(t.microseconds) / 1000.0);
-}
-
 void Hide_If_Visible(GXWindow& window) {
     if (window.Is_Visible()) window.Set_Visible(false);
 }
@@ -30,7 +26,7 @@ bool CAppSys::Is_Gameplay_Active() const { return ss4gameplay.Is_Active() && wor
 void CAppSys::Sfx_Queue_BattleDeath(CXID sound, int delayMilliseconds) {
     m_DeathSound_Queued = true;
     m_DeathSound_ID = sound;
-    m_DeathSound_DueMilliseconds = Whole_Milliseconds(rootInternal.Get_TimeHandler().Get_Elapsed_Time()) + delayMilliseconds;
+    m_DeathSound_DueMilliseconds = rootInternal.Get_TimeHandler().Get_Elapsed_Time().Get_Whole_Milliseconds() + delayMilliseconds;
 }
 
 void CAppSys::Update_Touch_Closes_Windows() {
@@ -90,7 +86,7 @@ bool CAppSys::Update(float dt) {
     // Step 2.
     if (rootInternal.Is_Touch_Down()) Update_Touch_Closes_Windows();
     // Step 3.
-    const int now = Whole_Milliseconds(rootInternal.Get_TimeHandler().Get_Elapsed_Time());
+    const int now = rootInternal.Get_TimeHandler().Get_Elapsed_Time().Get_Whole_Milliseconds();
     // Step 4: the title sequence runs on this clock; the main menu follows at 18 s.
     if (ss1intro.Is_Active()) {
         m_IntroTime += dt;

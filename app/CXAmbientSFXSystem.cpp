@@ -4,15 +4,10 @@
 #include "game/CXGameRoot.h"
 
 namespace qv {
-namespace {
 
-int Whole_Milliseconds(const CXTime& t) {
-    return static_cast<int>(static_cast<double>(t.seconds) * 1000.0 + static_cast<double>(t.microseconds) / 1000.0);
+int CXAmbientSFXSystem::Now_Milliseconds() {
+    return rootInternal.Get_TimeHandler().Get_Elapsed_Time().Get_Whole_Milliseconds();
 }
-
-}  // namespace
-
-int CXAmbientSFXSystem::Now_Milliseconds() { return Whole_Milliseconds(rootInternal.Get_TimeHandler().Get_Elapsed_Time()); }
 
 bool CXAmbientSFXSystem::Initialize() {
     if (!Enter_Ready()) return false;
@@ -66,7 +61,7 @@ bool CXAmbientSFXSystem::BaseGroup_Unpause() {
 
 bool CXAmbientSFXSystem::Update() {
     if (!Is_Ready_To_Use() || !m_Started || m_Sounds.empty() || !m_Playing) return false;
-    if (Whole_Milliseconds(m_LastTime) + m_CurrentDelay < Now_Milliseconds()) return BaseGroup_Update();
+    if (m_LastTime.Get_Whole_Milliseconds() + m_CurrentDelay < Now_Milliseconds()) return BaseGroup_Update();
     return true;
 }
 

@@ -101,19 +101,17 @@ void CXGameServiceHelper::Show__Leaderboard_Scenario(int scenario, int difficult
     if (!Is_Ready_To_Use()) return;
     SignIn();
     if (scenario < 0 || scenario > 3 || difficulty < 0 || difficulty > 3) return;
-    const auto index = static_cast<E_LEADERBOARD_INDEX>(4 + 4 * scenario + (3 - difficulty));
-    if (submit) {
-        Submit_Score_To_Leaderboard(index, score);
-        Make_Small_Exe_Delay();
-    }
-    Show__Leaderboard(index);
+    Submit_And_Show(static_cast<E_LEADERBOARD_INDEX>(4 + 4 * scenario + (3 - difficulty)), submit, score);
 }
 
 void CXGameServiceHelper::Show__Leaderboard_Campaign(int campaign, int difficulty, bool submit, int score) const {
     if (!Is_Ready_To_Use()) return;
     SignIn();
     if (campaign != 0 || difficulty < 0 || difficulty > 3) return;
-    const auto index = static_cast<E_LEADERBOARD_INDEX>(3 - difficulty);
+    Submit_And_Show(static_cast<E_LEADERBOARD_INDEX>(3 - difficulty), submit, score);
+}
+
+void CXGameServiceHelper::Submit_And_Show(E_LEADERBOARD_INDEX index, bool submit, int score) const {
     if (submit) {
         Submit_Score_To_Leaderboard(index, score);
         Make_Small_Exe_Delay();

@@ -3,6 +3,8 @@
 // wraps every call with the signed-in test and turns game events (a kill, a province taken, a
 // scenario or the campaign completed) into unlocks and score submissions. The service is the
 // engine stand-in's local one: scores and achievements are kept on this computer.
+#include <initializer_list>
+
 #include "engine/core/CXReadyFlags.h"
 #include "engine/core/CXString.h"
 
@@ -48,6 +50,7 @@ public:
 private:
     static bool Is_Sendable(const CXString& id) { return id.Get_Length() > 1; }
     void Unlock_All(std::initializer_list<int> indexes) const;
+    void Submit_And_Show(E_LEADERBOARD_INDEX index, bool submit, int score) const;
 };
 
 // The service's identifiers in index order.

@@ -2,6 +2,7 @@
 // The gameplay windows and widgets the frame update and the start-up read. The screens build them; until
 // then they stay unbuilt and hidden, and showing or hiding one changes nothing.
 #include "engine/gui/GXButton.h"
+#include "engine/gui/GXImage.h"
 #include "engine/gui/GXLabel.h"
 #include "engine/gui/GXWindow.h"
 
@@ -32,5 +33,9 @@ extern GXWindow win_S4_WBuildingTakeConfirm;
 extern GXButton btn_S4_WGameObjectPopup_01;
 extern GXLabel label_S4_WMainTop_Gold;
 extern GXLabel label_S4_WMainBottom_Name;
+extern GXLabel label_S4_WTutorTip_Text_01;
+extern GXImage img_S4_WTutorTip__Img_01;
+extern GXLabel label_S4_WTutorTip_Text_02;
+extern GXImage img_S4_WTutorTip__Img_02;
 
 }  // namespace qv

@@ -70,6 +70,10 @@ GXWindow win_S4_WBuildingTakeConfirm;
 GXButton btn_S4_WGameObjectPopup_01;
 GXLabel label_S4_WMainTop_Gold;
 GXLabel label_S4_WMainBottom_Name;
+GXLabel label_S4_WTutorTip_Text_01;
+GXImage img_S4_WTutorTip__Img_01;
+GXLabel label_S4_WTutorTip_Text_02;
+GXImage img_S4_WTutorTip__Img_02;
 
 // The seven window overlays follow the windows once they are built.
 

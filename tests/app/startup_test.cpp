@@ -77,7 +77,9 @@ TEST_F(AppTest, StoredSettingsDecideTheStartUp) {
         Store("campaign", c.campaign);
         Store("scenario", c.scenario);
         Store("music", c.music);
+        Store("tipIndex", c.music);
         ASSERT_TRUE(Relaunch());
+        EXPECT_EQ(qv::root.TutorTipSystem.Get_Tip_Index(), std::stoi(c.music));
         EXPECT_EQ(Stored("gzOwn"), c.expectedGzOwn);
         EXPECT_EQ(qv::rootInternal.Get_SoundHandler().m_Music_On, c.musicOn);
         EXPECT_EQ(Stored("music"), c.music);
