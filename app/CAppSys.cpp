@@ -8,6 +8,8 @@
 #include "engine/core/CXInternalRoot.h"
 #include "game/CXDifficultyHandler.h"
 #include "game/CXGCampaignHandler.h"
+#include "game/CXGameObject.h"
+#include "game/CXGamePlayer.h"
 #include "game/CXGameRoot.h"
 #include "platform/AppGUILayer.h"
 #include "stage/sprite_frames.h"
@@ -351,6 +353,36 @@ CXWorldmapNode* CAppSys::Get_Worldmap_Node(CXID id) const {
 }
 
 void CAppSys::Event__Enemy_Unit_Killed() { root.GameServiceHelper.Event__Enemy_Unit_Killed(); }
+
+void CAppSys::Rebuild_And_Rewrite_SDX_gzOwn() const {
+    const CXGameHandler& game = root.GameHandler;
+    CXString list;
+    const CXList<GOID> buildings = game.Get_BuildingList(m_HumanPlayer);
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        const CXGameObject* pBuilding = game.Get_GameObject(buildings[i]);
+        if (pBuilding == nullptr) continue;
+        list += CXString(std::max(game.Get_GameZoneHandler().Get_GameZone_Index(pBuilding->m_Tile), 0));
+        if (i + 1 < buildings.size()) list += ",";
+    }
+    Set_Value__SDX_gzOwn(list);
+}
+
+void CAppSys::Event__Building_Conquered(POID newOwner, POID oldOwner) {
+    if (newOwner == m_HumanPlayer || oldOwner == m_HumanPlayer) Rebuild_And_Rewrite_SDX_gzOwn();
+    m_IngameMinimap.Rebuild_GZ_Data();
+    m_IngameScenarioMap.Rebuild_GZ_Data();
+    root.GameZoneBorderHandler.Clear_GFX();
+    root.GameZoneBorderHandler.Build_GFX();
+    CXGameHandler& game = root.GameHandler;
+    if (oldOwner != m_HumanPlayer && Is_Valid_POID(oldOwner)) {
+        // The lost-province compensation gold comes with the computer opponent.
+        if (game.Get_BuildingList(oldOwner).empty()) {
+            game.Release_All_Player_Units(oldOwner);
+            if (CXGamePlayer* pPlayer = game.Get_GamePlayer(oldOwner)) pPlayer->m_IsAlive = false;
+        }
+    }
+    if (newOwner == m_HumanPlayer) root.GameServiceHelper.Event__Enemy_Province_Conquered();
+}
 
 CXPoint CAppSys::Get_Map_Camera_Position(CXID mapNode) const {
     const CXWorldmapNode* pNode = Get_Worldmap_Node(mapNode);

@@ -137,6 +137,9 @@ public:
     POID Get_Human_Player_ID() const override { return m_HumanPlayer; }
     CXWorldmapNode* Get_Worldmap_Node(CXID id) const override;
     void Event__Enemy_Unit_Killed() override;
+    void Event__Building_Conquered(POID newOwner, POID oldOwner) override;
+    // The provinces of the human's settlements, stored as gzOwn.
+    void Rebuild_And_Rewrite_SDX_gzOwn() const;
     CXPoint Get_Map_Camera_Position(CXID mapNode) const override;
     bool Release_All_GFXItem_In_List(CXList<CXID>& ids) override;
     bool Update_GameObject_All_GFXItem(GOID object, CXID mapNode) override;

@@ -1,15 +1,18 @@
 // The frame update of the launched application: the bars every 11th gameplay frame, the death
 // sound, the zoom keys and the heal pop-up with its windows.
+#include <algorithm>
 #include <vector>
 
 #include "app/CSSScreens.h"
 #include "app/QVAppResourceIDs.h"
+#include "app/CXGameServiceHelper.h"
 #include "app/QVAppWindows.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/KeyCodes.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGamePlayer.h"
 #include "game/CXGameUnit.h"
+#include "stage/game_services.h"
 #include "stage/input.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/headless_game.h"
@@ -133,6 +136,37 @@ TEST_F(FrameUpdateTest, TheHealPopUpFollowsTheSelectedUnit) {
     pUnit->Set_HealthPoints(1);
     Step_Milliseconds(16);
     EXPECT_FALSE(qv::win_S4_WGameObjectPopup.Is_Visible());
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(FrameUpdateTest, AConquestKeepsTheStoredProvincesAndEndsAPlayerWithoutSettlements) {
+    qv::CXGameHandler& game = qv::root.GameHandler;
+    for (qv::POID p = 0; p < 2; ++p) ASSERT_NE(game.Create_GamePlayer("P", true, p), nullptr);
+    std::string expected;
+    for (int i = 0; i < 10; ++i) {
+        const qv::CXRowCol tile(1 + i, (i % 2) * 4 + 1);
+        ASSERT_NE(game.Create_GameObject_Building(0, tile, 1, true, 10 + i), nullptr);
+        expected += (i == 0 ? "" : ",") + std::to_string(game.Get_GameZoneHandler().Get_GameZone_Index(tile));
+    }
+    ASSERT_NE(game.Create_GameObject_Unit(1, qv::CXRowCol(9, 9), 0, true, 0), nullptr);
+    game.Get_GamePlayer(1)->m_IsAlive = true;
+    stage::game_services().sign_in();
+    stage::game_services().clear_journal();
+
+    APP.Event__Building_Conquered(0, 1);
+
+    EXPECT_EQ(Stored("gzOwn"), expected);
+    EXPECT_EQ(game.Get_GameObject(0), nullptr);
+    EXPECT_FALSE(game.Get_GamePlayer(1)->m_IsAlive);
+    // The tenth province of the human.
+    const auto& journal = stage::game_services().journal();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), std::string("unlock_achievement ") + qv::kAchievementIdentifiers[5]),
+              journal.end());
 }
 
 }  // namespace
