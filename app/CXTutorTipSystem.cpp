@@ -4,8 +4,11 @@
 
 namespace qv {
 
-bool CXTutorTipSystem::Initialize() {
+bool CXTutorTipSystem::Initialize(int tipIndex, CXID texture, const std::array<CXPoint, 4>& positions) {
     if (!Enter_Ready()) return false;
+    m_Tip_Index = tipIndex;
+    m_Texture = texture;
+    m_Positions = positions;
     rootGame.Write_Log("Success - APP - CXTutorTipSystem::Initialize()\n\n");
     return true;
 }

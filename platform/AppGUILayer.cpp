@@ -1,5 +1,7 @@
 #include "platform/AppGUILayer.h"
 
+#include "stage/game_services.h"
+
 #include <string>
 
 #include "app/CXLayerSS4_MsgBoxAIMsgWar.h"
@@ -12,6 +14,7 @@
 #include "stage/clock.h"
 #include "stage/files.h"
 #include "stage/frame_driver.h"
+#include "stage/game_services.h"
 #include "stage/ref.h"
 #include "stage/sprite_frames.h"
 
@@ -215,6 +218,8 @@ void AppGUILayer::Delegate_To_GUI(E_GUI_DELEGATION what, qv::CXPoint position) c
 }
 
 void AppGUILayer::On_Touches_Began(const std::vector<stage::Touch>& touches) {
+    // The game services' panel lies above everything and takes every touch.
+    if (stage::game_services().panel_open()) return;
     Mark_Touches(touches, true);
     const int down = Count_Touches_Down();
     m_TouchData.twoFingerMode = down > 1;
@@ -229,6 +234,7 @@ void AppGUILayer::On_Touches_Began(const std::vector<stage::Touch>& touches) {
 }
 
 void AppGUILayer::On_Touches_Moved(const std::vector<stage::Touch>& touches) {
+    if (stage::game_services().panel_open()) return;
     if (Count_Touches_Down() > 2) return;
     if (touches.size() == 1) {
         m_LastTouchPosition = To_Point(touches.front().location);
@@ -239,6 +245,10 @@ void AppGUILayer::On_Touches_Moved(const std::vector<stage::Touch>& touches) {
 }
 
 void AppGUILayer::On_Touches_Ended(const std::vector<stage::Touch>& touches) {
+    if (stage::game_services().panel_open()) {
+        stage::game_services().panel_touch_ended();
+        return;
+    }
     Mark_Touches(touches, false);
     const int down = Count_Touches_Down();
     if (down > 1) return;

@@ -7,6 +7,7 @@
 #include "stage/files.h"
 #include "stage/input.h"
 #include "stage/settings.h"
+#include "stage/game_services.h"
 #include "stage/sprite_frames.h"
 #include "stage/texture.h"
 
@@ -21,6 +22,7 @@ void reset_for_tests() {
     input().clear();
     files().reset();
     settings().reset();
+    game_services().reset();
     set_audio(nullptr);
     set_wall_clock({});
 }

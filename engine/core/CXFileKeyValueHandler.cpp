@@ -37,6 +37,24 @@ bool CXFileKeyValueHandler::Set_Value_By_Key(const CXString& key, const CXString
     return true;
 }
 
+bool CXFileKeyValueHandler::Set_Values_By_Keys(std::span<const std::pair<CXString, CXString>> values) {
+    if (!Is_Ready_To_Use()) return false;
+    stage::SettingsStore& store = stage::settings();
+    bool stored = false;
+    for (const auto& [key, value] : values) {
+        if (key.Is_Empty()) continue;
+        store.set(key.Get_Std_String(), value.Get_Std_String());
+        stored = true;
+    }
+    if (!stored) return true;
+    if (!store.flush()) {
+        Write_Log(CXString("Error - CXFileKeyValueHandler::Set_Values_By_Keys() - flush() - ") +
+                  values.front().first + "\n\n");
+        return false;
+    }
+    return true;
+}
+
 CXString CXFileKeyValueHandler::Get_Value_By_Key(const CXString& key) const {
     // The text itself, not FKV_NOT_EXIST: this may run before that global is built.
     if (!Is_Ready_To_Use()) return CXString(C_Not_Exist_Text);

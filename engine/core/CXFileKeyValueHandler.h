@@ -1,6 +1,9 @@
 #pragma once
 // Persistent string values by key, kept in the engine stand-in's settings
 // store, which replaces its file atomically on every flush.
+#include <span>
+#include <utility>
+
 #include "engine/core/CXString.h"
 
 namespace qv {
@@ -22,6 +25,8 @@ public:
     // Stores and flushes at once; false for an empty key or when the store
     // could not be written.
     bool Set_Value_By_Key(const CXString& key, const CXString& value);
+    // Several at once with one flush; empty keys are skipped.
+    bool Set_Values_By_Keys(std::span<const std::pair<CXString, CXString>> values);
     CXString Get_Value_By_Key(const CXString& key) const;
 
 private:

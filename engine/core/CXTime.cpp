@@ -34,6 +34,10 @@ float CXTime::Get_Milliseconds() const {
     return static_cast<float>(static_cast<double>(seconds) * 1000.0 + microseconds / 1000.0);
 }
 
+int CXTime::Get_Whole_Milliseconds() const {
+    return static_cast<int>(static_cast<double>(seconds) * 1000.0 + microseconds / 1000.0);
+}
+
 CXTime Make_Time(const stage::WallTime& wall) {
     return CXTime(static_cast<int>(static_cast<std::uint32_t>(wall.seconds)), wall.microseconds);
 }

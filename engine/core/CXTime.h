@@ -22,6 +22,8 @@ struct CXTime {
 
     // seconds x 1000 + microseconds / 1000.
     float Get_Milliseconds() const;
+    // The same in double precision, truncated: how the game compares times.
+    int Get_Whole_Milliseconds() const;
 };
 
 // A wall-clock reading of the engine stand-in as a time value.

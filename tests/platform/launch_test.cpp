@@ -84,13 +84,11 @@ TEST_F(HeadlessLaunchTest, StartUpFailureLeavesTheApplicationUntouched) {
     EXPECT_TRUE(font.Release());
 }
 
-TEST_F(HeadlessLaunchTest, WithoutARegisteredApplicationTheStandInRuns) {
+TEST_F(HeadlessLaunchTest, WithoutARegisteredApplicationTheEngineStillRuns) {
     qv::ZorvekRun(nullptr);
 
     ASSERT_EQ(Run(2), 0);
 
-    ASSERT_NE(qv::pZorvekAppGlobal, nullptr);
-    EXPECT_NE(qv::pZorvekAppGlobal, &app);
+    EXPECT_EQ(qv::pZorvekAppGlobal, nullptr);
     EXPECT_TRUE(qv::rootInternal.Is_Ready_To_Use());
-    EXPECT_EQ(&App_Ensure_Registered_Application(), qv::pZorvekAppGlobal);
 }

@@ -14,7 +14,10 @@ qv::CXwmTile Land_Tile(const qv::CXRowCol& /*tile*/) {
 
 bool Build_Map(qv::CXWorldmapHexa2D& map, const qv::CXRowsCols& size, const TileRule& tileAt,
                const qv::CXSize& tileSize) {
-    if (!map.Setup(0, 0, 0, 0, 0, tileSize, qv::CXPoint(0.0f, 0.0f))) return false;
+    return map.Setup(0, 0, 0, 0, 0, tileSize, qv::CXPoint(0.0f, 0.0f)) && Fill_Map(map, size, tileAt);
+}
+
+bool Fill_Map(qv::CXWorldmapNode& map, const qv::CXRowsCols& size, const TileRule& tileAt) {
     if (!map.Allocate_Memory(size)) return false;
     for (int r = 0; r < size.rows; ++r) {
         for (int c = 0; c < size.cols; ++c) {

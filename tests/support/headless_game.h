@@ -44,6 +44,8 @@ qv::CXwmTile Land_Tile(const qv::CXRowCol& tile);
 // the first failure.
 bool Build_Map(qv::CXWorldmapHexa2D& map, const qv::CXRowsCols& size, const TileRule& tileAt = Land_Tile,
                const qv::CXSize& tileSize = qv::CXSize(98.0f, 98.0f));
+// Sizes a node that is already set up (such as the application's) and fills it by the rule.
+bool Fill_Map(qv::CXWorldmapNode& map, const qv::CXRowsCols& size, const TileRule& tileAt = Land_Tile);
 // The shipped unit and settlement types.
 bool Load_Shipped_Types(qv::CXGameObjectTypeHandler& types);
 // The engine stand-in's writable folder and the global game root set up in it.

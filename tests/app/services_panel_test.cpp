@@ -1,0 +1,73 @@
+// The local game services' panel above the whole scene of the launched application, in a
+// headless screenshot, and the touches it takes.
+#include <filesystem>
+#include <string>
+
+#include "app/CSSScreens.h"
+#include "app/CXGameServiceHelper.h"
+#include "engine/core/CXExternalRoot.h"
+#include "stage/frame_driver.h"
+#include "stage/game_services.h"
+#include "stage/scene.h"
+#include "stage/sdl/screenshot.h"
+#include "tests/app/app_fixture.h"
+
+namespace app_test {
+namespace {
+
+// A design point (origin bottom left) to the picture's pixel.
+stage::Color4 Pixel(const SDL_Surface& surface, float x, float y) {
+    return stage::sdl::surface_pixel(surface, static_cast<int>(x), static_cast<int>(480.0f - y));
+}
+
+bool Near(const stage::Color4& c, int r, int g, int b) {
+    return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
+}
+
+TEST_F(AppTest, TheServicesPanelListsTheAchievementsAndClosesAtTheNextTouchEnd) {
+    ASSERT_TRUE(Launch());
+    stage::GameServices& service = stage::game_services();
+    qv::root.GameServiceHelper.Show__Achievements_All();
+    ASSERT_TRUE(service.panel_open());
+    ASSERT_EQ(service.panel_lines().size(), 19u);
+    EXPECT_EQ(service.panel_lines()[1], std::string(qv::kAchievementIdentifiers[0]) + "   locked");
+    Step_Milliseconds(16);
+
+    const std::filesystem::path folder = std::filesystem::path(QV_BUILD_DIR) / "test_tmp";
+    std::filesystem::create_directories(folder);
+    const stage::Scene& scene = *stage::driver().running_scene();
+    ASSERT_TRUE(stage::sdl::write_screenshot(scene, (folder / "services_panel.png").string()));
+    const stage::sdl::SurfacePtr pShot = stage::sdl::render_offscreen(scene);
+    ASSERT_NE(pShot, nullptr);
+    // The dark panel inside its frame, the frame's gold at its edge, the scene outside.
+    EXPECT_TRUE(Near(Pixel(*pShot, 700.0f, 60.0f), 13, 18, 31));
+    EXPECT_TRUE(Near(Pixel(*pShot, 40.0f, 200.0f), 217, 184, 89));
+    EXPECT_TRUE(Near(Pixel(*pShot, 20.0f, 20.0f), 0, 0, 0));
+
+    // The touch closes the panel and reaches nothing else: the intro stays.
+    Touch_At(400.0f, 240.0f);
+    Step_Milliseconds(16);
+    EXPECT_FALSE(service.panel_open());
+    EXPECT_TRUE(qv::ss1intro.Is_Active());
+    Touch_At(400.0f, 240.0f);
+    Step_Milliseconds(16);
+    EXPECT_TRUE(qv::ss2mainmenu.Is_Active());
+}
+
+TEST_F(AppTest, OneLeaderboardListsItsEntriesBestFirst) {
+    ASSERT_TRUE(Launch());
+    qv::CXGameServiceHelper& helper = qv::root.GameServiceHelper;
+    for (int turns : {130, 95, 112}) helper.Show__Leaderboard_Scenario(1, 2, true, turns);
+    const auto& lines = stage::game_services().panel_lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string("Leaderboard ") + qv::kLeaderboardIdentifiers[4 + 4 + 1]);
+    EXPECT_EQ(lines[1], "1.   95 turns");
+    EXPECT_EQ(lines[3], "3.   130 turns");
+    helper.Show__Leaderboards_All();
+    EXPECT_EQ(stage::game_services().panel_lines()[9], std::string(qv::kLeaderboardIdentifiers[8]) + "   -");
+    EXPECT_EQ(stage::game_services().panel_lines()[10], std::string(qv::kLeaderboardIdentifiers[9]) + "   95");
+    stage::game_services().close_panel();
+}
+
+}  // namespace
+}  // namespace app_test
