@@ -193,9 +193,11 @@ void CAppSys::Initialize_Game_Systems() {
     root.PlayerIncomeHandler.Initialize();
     root.GameServiceHelper.Setup();
     // Step 29: the computer opponent and its progress bar at (350, 454), 220 x 25.
+    Wire_Computer_Opponent();
     m_aiBRAIN.Initialize();
     m_aiPhysicalBODY.Initialize();
     m_aiGFXRenderer.Initialize();
+    m_aiGFXRenderer.TopBarProgress__Set_Position(CXPoint(350.0f, 454.0f));
     // Step 30: the minimap in the bottom-right corner, where the map ignores touches.
     m_IngameMinimap.Set_GameHandler(&root.GameHandler);
     m_IngameMinimap.Initialize(CXPoint(736.0f, 0.0f), CXSize(64.0f, 64.0f), IDTexture_overviewmap_info_sheet_001,
@@ -210,6 +212,21 @@ void CAppSys::Initialize_Game_Systems() {
                                    IDTexture_overviewmap_info_sheet_001);
     m_gzMapHandler.Initialize();
     // Step 33: the seven window overlays come with the window work.
+}
+
+void CAppSys::Wire_Computer_Opponent() {
+    m_aiBRAIN.Set_GameHandler(&root.GameHandler);
+    m_aiBRAIN.Set_PathfindHandler(&root.PathfindHandler);
+    m_aiBRAIN.Set_DifficultyHandler(&root.DifficultyHandler);
+    m_aiBRAIN.Set_AppHooks(this);
+    m_aiBRAIN.Set_PhysicalBODY(&m_aiPhysicalBODY);
+    m_aiPhysicalBODY.Set_Brain(&m_aiBRAIN);
+    m_aiPhysicalBODY.Set_GameHandler(&root.GameHandler);
+    m_aiPhysicalBODY.Set_AppHooks(this);
+    m_aiPhysicalBODY.Set_Renderer(&m_aiGFXRenderer);
+    m_aiPhysicalBODY.Set_DefineProvider(&m_AppDefineProvider);
+    m_aiGFXRenderer.Set_GUI_Layer(pAppGUILayer);
+    m_aiGFXRenderer.Set_Player_Display_Data(&m_PlayerDisplay);
 }
 
 void CAppSys::Create_GFXItem_Groups() {

@@ -6,6 +6,10 @@
 #include <array>
 #include <list>
 
+#include "ai/CXaiAppHooks.h"
+#include "ai/CXaiBRAIN.h"
+#include "ai/CXaiGFXRenderer.h"
+#include "ai/CXaiPhysicalBODY.h"
 #include "app/CXAppSeam.h"
 #include "engine/core/CXApplication.h"
 #include "engine/core/CXColor.h"
@@ -35,7 +39,7 @@ namespace qv {
 class CXWorldmapNode;
 class CXRectList;
 
-class CAppSys : public CXApplication, public CXGameAppHooks {
+class CAppSys : public CXApplication, public CXGameAppHooks, public CXaiAppHooks {
 public:
     static constexpr float C_MENU_OVMAP_MAIN_SCALE = 1.565f;
     static constexpr float C_IngameMinimap_To_IngameScenariomap_Ratio = 3.4f;
@@ -156,9 +160,9 @@ public:
     CXgzMapHandler m_gzMapHandler;
     CXGCampaignInfoRenderer m_CampaignInfoRenderer;
     CXGCampaignInfoRenderer m_CampaignInfoRenderer_Unused;
-    CXAppSeam m_aiBRAIN{"Success - APP ai - ", "CXaiBRAIN"};
-    CXAppSeam m_aiPhysicalBODY{"Success - APP ai - ", "CXaiPhysicalBODY"};
-    CXAppSeam m_aiGFXRenderer{"Success - APP ai - ", "CXaiGFXRenderer"};
+    CXaiBRAIN m_aiBRAIN;
+    CXaiPhysicalBODY m_aiPhysicalBODY;
+    CXaiGFXRenderer m_aiGFXRenderer;
     CXGErrorCorrectHandler m_ErrorCorrectHandler;
     CXAppSeam m_UnitsModifySystem{"Success - APP - ", "CXUnitsModifySystem"};
     CXAppSeam m_UnitScenarioTrans{"Success - APP - ", "CXGUnitScenarioTrans"};
@@ -220,6 +224,8 @@ public:
 private:
     void Register_Media();
     void Initialize_Game_Systems();
+    // The planner, the action player and the progress bar get the game and each other.
+    void Wire_Computer_Opponent();
     void Apply_Stored_Settings();
     void Fill_TempSpawn_Templates();
     void Update_Touch_Closes_Windows();
