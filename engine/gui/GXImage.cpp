@@ -75,9 +75,10 @@ bool GXImage::Set_Rotation(float degrees) {
 
 bool GXImage::Set_Texture(CXID texture) {
     GXConfigurable* pChild = External();
-    if (pChild == nullptr) return false;
+    // An id the texture handler lacks leaves the picture and its cells as they were.
+    if (pChild == nullptr || !pChild->SpriteExternalTexture___Set_Texture(texture)) return false;
     m_Cells = rootInternal.Get_TextureHandler().Get_Texture_RectList(texture);
-    return pChild->SpriteExternalTexture___Set_Texture(texture);
+    return true;
 }
 
 bool GXImage::Run_Action(GXNodeAction& action) {

@@ -33,7 +33,7 @@ public:
     bool Set_Opacity(float opacity);
     bool Set_Anchorpoint(CXPoint anchor);
     bool Set_Rotation(float degrees);
-    // The cell list becomes the new texture's.
+    // The cell list becomes the new texture's; an unknown id changes nothing.
     bool Set_Texture(CXID texture);
     // A negative duration changes nothing at all.
     bool Run_Action(GXNodeAction& action);

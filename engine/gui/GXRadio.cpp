@@ -58,7 +58,8 @@ bool GXRadio::Set_Choice_StaticText(int choice, CXString text) {
 }
 
 bool GXRadio::Set_Active_Row_Index(int choice) {
-    if (choice < 0 || choice >= m_ChildCount) return false;
+    // The choices go with the GUI handler's release.
+    if (!Is_Usable() || choice < 0 || choice >= m_ChildCount) return false;
     m_ActiveChoice = choice;
     for (int i = 0; i < m_ChildCount; ++i) Setup_Child(i)->BackgroundSprite___Set_TextureRect(m_NormalCell);
     Paint_Texts(choice);

@@ -276,6 +276,12 @@ TEST_F(WidgetTest, TheRadioGroupSwitchesLooksAndTextColours) {
     EXPECT_EQ(radio.Get_Active_Row_Index(), 1);
     EXPECT_EQ(cells(), (std::vector<float>{64, 88, 64}));
     EXPECT_EQ(texts(), (std::vector<CXColor3B>{normal, active, normal}));
+
+    // The GUI handler's release deletes the choices; the group stays.
+    ASSERT_TRUE(GUI().Release());
+    EXPECT_FALSE(radio.Set_Active_Row_Index(0));
+    EXPECT_EQ(radio.Get_Active_Row_Index(), 1);
+    ASSERT_TRUE(GUI().Setup());
 }
 
 TEST_F(WidgetTest, TouchReactions) {
@@ -356,6 +362,17 @@ TEST_F(WidgetTest, TheFacadesSetUpLabelsAndPictures) {
     EXPECT_EQ(image.Get_Size(), CXSize(24, 24));
     EXPECT_EQ(grid.Get_Size(), CXSize(32, 10));
     EXPECT_FALSE(qv::root.GUI.Init_Label(label, {5, 5}, font, "AB", 0.0f));
+
+    // Cell 2 of the picture is 24 wide; the sheet's cell 3 is 60 wide.
+    const auto shown_width = [&image] {
+        return image.Get_Child_By_Index(0)->SpriteExternalTexture___Get()->texture_rect().size.width;
+    };
+    EXPECT_FALSE(image.Set_Texture(99)) << "no such texture";
+    ASSERT_TRUE(image.Set_Texture_Rect_Index(2));
+    EXPECT_EQ(shown_width(), 24) << "the picture's cells stay";
+    ASSERT_TRUE(image.Set_Texture(sheet));
+    ASSERT_TRUE(image.Set_Texture_Rect_Index(3));
+    EXPECT_EQ(shown_width(), 60) << "now the sheet's cells";
 }
 
 }  // namespace
