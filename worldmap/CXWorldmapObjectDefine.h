@@ -41,6 +41,10 @@ public:
     int m_EditorLayer = C_Layer_Ground;
     int m_NumofCells = 0;
     std::array<int, C_Max_Cells> m_Cells{};
+
+private:
+    // The count is open to the tools; reads never go past the cells kept.
+    int Get_Numof_Stored_Cells() const;
 };
 
 }  // namespace qv

@@ -28,6 +28,31 @@ TEST(TerrainDefinition, CellsAreBytesAndAtMostSixteen) {
     EXPECT_EQ(define.Get_Default_TextureCell_Index(), 255);
 }
 
+// The count is a plain field the tools may set; no read or write goes past the sixteen cells.
+TEST(TerrainDefinition, ACountOutsideTheCellsStaysInsideThem) {
+    const struct {
+        int count;
+        int defaultCell;
+        bool added;
+    } cases[] = {{-3, 0, true}, {0, 0, true}, {16, 1, false}, {40, 1, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.count);
+        CXWorldmapObjectDefine define;
+        for (int i = 0; i < 16; ++i) define.m_Cells[static_cast<std::size_t>(i)] = i + 1;
+        define.m_NumofCells = test.count;
+        EXPECT_EQ(define.Get_Default_TextureCell_Index(), test.defaultCell);
+        for (int draw = 0; draw < 40; ++draw) {
+            const int cell = define.Get_Randomized_TextureCell_Index();
+            EXPECT_TRUE(cell >= 0 && cell <= 16) << cell;
+        }
+        EXPECT_EQ(define.Add_TextureCell_Index(99), test.added);
+        if (test.added) {
+            EXPECT_EQ(define.m_NumofCells, 1);
+            EXPECT_EQ(define.m_Cells[0], 99);
+        }
+    }
+}
+
 TEST(TerrainDefinition, RandomCellsComeFromTheSeededSourceOnlyWhenThereIsAChoice) {
     CXWorldmapObjectDefine one;
     one.Add_TextureCell_Index(7);

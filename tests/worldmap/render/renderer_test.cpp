@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "stage/draw_node.h"
+#include "stage/texture.h"
 #include "tests/engine/core/log_capture.h"
 #include "tests/worldmap/render/render_fixture.h"
 #include "worldmap/CXWorldmapHandler.h"
@@ -90,6 +91,44 @@ TEST_F(MapRenderer, CreateWithAMissingTextureReturnsNullAndFreesItsSlot) {
     qv::CXWorldmapNode* next = Create_Map();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->Get_ID(), node->Get_ID() + 1);
+}
+
+TEST_F(MapRenderer, CreateWithoutAHandlerToRegisterWithReturnsNull) {
+    qv::CXWorldmapHandler& handler = qv::rootInternal.Get_WorldmapHandler();
+    const std::size_t layerChildren = pAppGameLayer->child_count();
+    ASSERT_TRUE(handler.Release());
+    qv_test::LogCapture log;
+    EXPECT_EQ(Create_Map(), nullptr);
+    const std::string line = "Error.. - CXWorldmapHexa2D::Create() - Add_Child( pRet )\n\n";
+    EXPECT_NE(log.Text(E_ENGINE_LOG::MAIN).find(line), std::string::npos);
+    EXPECT_NE(log.Text(E_ENGINE_LOG::WORLDMAP).find(line), std::string::npos);
+    // The node never reached its renderer: nothing new on the map layer.
+    EXPECT_LE(pAppGameLayer->child_count(), layerChildren);
+    EXPECT_EQ(log.Text(E_ENGINE_LOG::WORLDMAP).find("CXWorldmap2DRendererBase::Setup()"), std::string::npos);
+    ASSERT_TRUE(handler.Setup());
+}
+
+TEST_F(MapRenderer, TheRendererIsSetUpOnceAndOnlyWithAMapLayer) {
+    EXPECT_FALSE(node->Setup_Renderer()) << "the node has one";
+    EXPECT_FALSE(R().Setup(node->Get_ID(), ids[0], ids[1], ids[2], ids[3], ids[4])) << "already ready";
+
+    qv::CXWorldmap2DRendererHexa loose;
+    AppGameLayer* pLayer = pAppGameLayer;
+    pAppGameLayer = nullptr;
+    const bool withoutLayer = loose.Setup(node->Get_ID(), ids[0], ids[1], ids[2], ids[3], ids[4]);
+    pAppGameLayer = pLayer;
+    EXPECT_FALSE(withoutLayer);
+    EXPECT_FALSE(loose.Is_Ready_To_Use());
+
+    // Released with its batches, then made anew.
+    const std::size_t layerChildren = pAppGameLayer->child_count();
+    ASSERT_TRUE(node->Release_Renderer());
+    EXPECT_EQ(node->Get_Renderer(), nullptr);
+    EXPECT_EQ(pAppGameLayer->child_count(), layerChildren - 5);
+    EXPECT_FALSE(node->Release_Renderer());
+    ASSERT_TRUE(node->Setup_Renderer());
+    EXPECT_TRUE(R().Is_Ready_To_Use());
+    EXPECT_EQ(pAppGameLayer->child_count(), layerChildren);
 }
 
 TEST_F(MapRenderer, EachTileGetsOneSpritePerLayerItHasWithDepthTagScaleAndPlace) {
@@ -303,6 +342,29 @@ TEST_F(MapRenderer, TheSurroundOfTheFullMapFramesItWithScaledPictures) {
     ASSERT_TRUE(R().Build_BoardSurround_Sprites());
     EXPECT_EQ(R().Get_Surround_Released(), 86);
     EXPECT_EQ(R().Get_Surround_Batch()->child_count(), 86u);
+}
+
+TEST_F(MapRenderer, ASurroundPictureWithoutWidthOrHeightBuildsNoSurround) {
+    Load_Mixed();
+    const int created = R().Get_Surround_Created();
+    ASSERT_GT(created, 0);
+    const stage::Ref<stage::Texture> picture(R().Get_Surround_Batch()->texture());
+    const struct {
+        int width, height;
+    } cases[] = {{0, 256}, {256, 0}, {0, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.width << " x " << test.height);
+        const stage::Ref<stage::Texture> empty(
+            stage::make<stage::Texture>(test.width, test.height, std::vector<std::uint8_t>(), "empty", ""));
+        ASSERT_TRUE(R().Get_Surround_Batch()->set_texture(empty.get()));
+        EXPECT_FALSE(R().Build_BoardSurround_Sprites());
+        EXPECT_EQ(R().Get_Surround_Batch()->child_count(), 0u);
+        EXPECT_EQ(R().Get_Surround_Created(), created);
+    }
+    EXPECT_EQ(R().Get_Surround_Released(), created);
+    ASSERT_TRUE(R().Get_Surround_Batch()->set_texture(picture.get()));
+    EXPECT_TRUE(R().Build_BoardSurround_Sprites());
+    EXPECT_EQ(R().Get_Surround_Created(), 2 * created);
 }
 
 TEST_F(MapRenderer, ReleasingTheNodeReleasesTheRendererWithItsCounts) {
