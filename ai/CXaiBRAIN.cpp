@@ -85,6 +85,8 @@ void CXaiBRAIN::Set_GameHandler(CXGameHandler* pGame) {
     m_pGame = pGame;
     m_Diplomacy.Set_GameHandler(pGame);
     m_Helper.Set_GameHandler(pGame);
+    m_UnitBuild.Set_GameHandler(pGame);
+    m_Cheat.Set_GameHandler(pGame);
 }
 
 void CXaiBRAIN::Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) {
@@ -95,6 +97,7 @@ void CXaiBRAIN::Set_AppHooks(CXaiAppHooks* pHooks) {
     m_pHooks = pHooks;
     m_Diplomacy.Set_AppHooks(pHooks);
     m_Helper.Set_AppHooks(pHooks);
+    m_Cheat.Set_AppHooks(pHooks);
 }
 
 bool CXaiBRAIN::Initialize() {

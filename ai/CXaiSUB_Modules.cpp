@@ -18,7 +18,7 @@ bool CXaiSUB_Module::Shutdown() {
     if (!Is_Ready_To_Use()) return false;
     m_Ready = false;
     CXString line("Success - APP ai - ");
-    line += m_pName;
+    line += m_pShutdownName;
     line += "::Shutdown()\n\n";
     rootGame.Write_Log(line);
     return true;

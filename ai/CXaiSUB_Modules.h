@@ -9,7 +9,9 @@ namespace qv {
 // Constructed flag, ready flag and the lifecycle lines of a planning module.
 class CXaiSUB_Module {
 public:
-    explicit CXaiSUB_Module(const char* pName) : m_pName(pName) {}
+    // The shutdown line may name the module apart (the build module's line always did).
+    explicit CXaiSUB_Module(const char* pName, const char* pShutdownName = nullptr)
+        : m_pName(pName), m_pShutdownName(pShutdownName != nullptr ? pShutdownName : pName) {}
     ~CXaiSUB_Module() {
         m_Constructed = false;
         m_Ready = false;
@@ -23,6 +25,7 @@ public:
 
 private:
     const char* m_pName;
+    const char* m_pShutdownName;
     bool m_Constructed = true;
     bool m_Ready = false;
 };
@@ -32,16 +35,6 @@ public:
     CXaiSUB_UnitMicro() : CXaiSUB_Module("CXaiSUB_UnitMicro") {}
     // Whether the attacker should close on the garrison and attack it.
     bool Consider__Attack_Close_On_Garrison(GOID attacker, GOID garrison) const;
-};
-
-class CXaiSUB_UnitBuild : public CXaiSUB_Module {
-public:
-    CXaiSUB_UnitBuild() : CXaiSUB_Module("CXaiSUB_UnitBuild") {}
-};
-
-class CXaiSUB_Cheat : public CXaiSUB_Module {
-public:
-    CXaiSUB_Cheat() : CXaiSUB_Module("CXaiSUB_Cheat") {}
 };
 
 }  // namespace qv

@@ -290,7 +290,5 @@ bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Update(CXaiBRAIN& brain, POID) 
 bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 bool BRAIN__Move_To_Front_GameZone(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 bool BRAIN__Return_Home(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
-bool BRAIN__Heal_Units(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
-bool BRAIN__Build_Units(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 
 }  // namespace qv

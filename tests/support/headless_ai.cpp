@@ -124,6 +124,7 @@ HeadlessAiGame::HeadlessAiGame(HeadlessGameOptions options) : world(With_Human(s
     body.Set_AppHooks(&aiHooks);
     body.Set_Renderer(&renderer);
     body.Set_DefineProvider(&provider);
+    brain.Set_DefineProvider(&provider);
     m_Ready = brain.Initialize() && body.Initialize();
 }
 
