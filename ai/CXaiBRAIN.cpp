@@ -87,6 +87,7 @@ void CXaiBRAIN::Set_GameHandler(CXGameHandler* pGame) {
     m_Helper.Set_GameHandler(pGame);
     m_UnitBuild.Set_GameHandler(pGame);
     m_Cheat.Set_GameHandler(pGame);
+    m_UnitMicro.Set_GameHandler(pGame);
 }
 
 void CXaiBRAIN::Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) {
@@ -98,6 +99,7 @@ void CXaiBRAIN::Set_AppHooks(CXaiAppHooks* pHooks) {
     m_Diplomacy.Set_AppHooks(pHooks);
     m_Helper.Set_AppHooks(pHooks);
     m_Cheat.Set_AppHooks(pHooks);
+    m_UnitMicro.Set_AppHooks(pHooks);
 }
 
 bool CXaiBRAIN::Initialize() {

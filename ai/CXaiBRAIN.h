@@ -12,6 +12,7 @@
 #include "ai/CXaiSUB_Modules.h"
 #include "ai/CXaiSUB_UnitBuild.h"
 #include "ai/CXaiSUB_UnitMacro.h"
+#include "ai/CXaiSUB_UnitMicro.h"
 #include "engine/core/CXList.h"
 #include "game/CXGameIDHandler.h"
 

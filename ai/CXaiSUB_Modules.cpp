@@ -24,8 +24,4 @@ bool CXaiSUB_Module::Shutdown() {
     return true;
 }
 
-bool CXaiSUB_UnitMicro::Consider__Attack_Close_On_Garrison(GOID /*attacker*/, GOID /*garrison*/) const {
-    return false;
-}
-
 }  // namespace qv

@@ -1,7 +1,5 @@
 #pragma once
-// The planner's three smaller modules: the unit micro rules (judging attacks on garrisons and
-// the rescue, front and rally moves), unit building, and the battle-group type changes. Only
-// their lifecycle and what the tactical routines ask exist so far; the rest answers false.
+// What the planner's modules share: their constructed and ready flags and lifecycle lines.
 #include "game/CXGameIDHandler.h"
 
 namespace qv {
@@ -28,13 +26,6 @@ private:
     const char* m_pShutdownName;
     bool m_Constructed = true;
     bool m_Ready = false;
-};
-
-class CXaiSUB_UnitMicro : public CXaiSUB_Module {
-public:
-    CXaiSUB_UnitMicro() : CXaiSUB_Module("CXaiSUB_UnitMicro") {}
-    // Whether the attacker should close on the garrison and attack it.
-    bool Consider__Attack_Close_On_Garrison(GOID attacker, GOID garrison) const;
 };
 
 }  // namespace qv

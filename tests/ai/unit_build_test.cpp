@@ -152,7 +152,6 @@ TEST_F(BuildStepTest, EveryFifthTurnAProvinceWithoutHumanUnitsWinsAndTheRankingI
     Add_Unit(kHuman, {6, 5});
     Game().Get_GameZoneHandler().Update_GameZone_Player_Owner_All();
     Game().Get_GameZoneHandler().Update_Building_GameZone_All();
-    Game().Get_GameZoneHandler().Calculate_GameZone_Neighbours_All();
     Add_Unit(kAI, {4, 13});
     Human_Sees_All(true);
 
