@@ -88,6 +88,7 @@ void CXaiBRAIN::Set_GameHandler(CXGameHandler* pGame) {
     m_UnitBuild.Set_GameHandler(pGame);
     m_Cheat.Set_GameHandler(pGame);
     m_UnitMicro.Set_GameHandler(pGame);
+    m_UnitMacro.Set_GameHandler(pGame);
 }
 
 void CXaiBRAIN::Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) {
@@ -114,6 +115,7 @@ bool CXaiBRAIN::Initialize() {
     m_Helper.Initialize();
     m_Cheat.Initialize();
     m_Diplomacy.Set_Helper(&m_Helper);
+    m_UnitMicro.Set_UnitMacro(&m_UnitMacro);
     Connect_aiSUB_Diplomacy(&m_Diplomacy);
     Connect_aiSUB_UnitMacro(&m_UnitMacro);
     Set_aiSpeed_Index(4);

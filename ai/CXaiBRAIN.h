@@ -44,7 +44,10 @@ public:
 
     // The collaborators, handed to the modules as well.
     void Set_GameHandler(CXGameHandler* pGame);
-    void Set_PathfindHandler(CXGPathfindHandler* pPathfind) { m_pPathfind = pPathfind; }
+    void Set_PathfindHandler(CXGPathfindHandler* pPathfind) {
+        m_pPathfind = pPathfind;
+        m_UnitMacro.Set_PathfindHandler(pPathfind);
+    }
     void Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty);
     void Set_AppHooks(CXaiAppHooks* pHooks);
     void Set_PhysicalBODY(CXaiPhysicalBODY* pBody) { m_pBody = pBody; }

@@ -10,6 +10,9 @@
 
 namespace qv {
 
+class CXGPathfindHandler;
+class CXGameHandler;
+
 class CXaiSUB_UnitMacro : public CXaiSUB_Module {
 public:
     static constexpr int C_Max_BattleGroups = 64;
@@ -18,6 +21,13 @@ public:
     virtual ~CXaiSUB_UnitMacro();
 
     bool Initialize();
+
+    void Set_GameHandler(CXGameHandler* pGame) { m_pGame = pGame; }
+    void Set_PathfindHandler(CXGPathfindHandler* pPathfind) { m_pPathfind = pPathfind; }
+
+    // A free, dry tile two steps from the province's capital, away from enemies.
+    bool Get_GameZone_RallyTile(POID player, int zone, CXRowCol& tile) const;
+    bool Get_GameZone_RallyTile_By_Tile(POID player, const CXRowCol& tile, CXRowCol& rally) const;
 
     // False and nothing changed unless ready and the id is 0..7.
     virtual bool Reset_BattleGroupMoveData(POID player);
@@ -34,6 +44,12 @@ public:
     // Battle groups already updated in the current turn, by group id.
     void Clear_BattleGroup_Updated_Flags() { m_bgUpdatedThisTurn.fill(false); }
     std::array<bool, C_Max_BattleGroups> m_bgUpdatedThisTurn{};
+
+private:
+    int Score_RallyTile_Candidate(POID player, const CXRowCol& capital, const CXRowCol& tile) const;
+
+    CXGameHandler* m_pGame = nullptr;
+    CXGPathfindHandler* m_pPathfind = nullptr;
 };
 
 // The module that game code calls; null (the calls are skipped) until one is connected.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ai/CXaiAppHooks.h"
+#include "ai/CXaiSUB_UnitMacro.h"
 #include "ai/QVaiTypeLookup.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
@@ -223,6 +224,23 @@ CXTileList CXaiSUB_UnitMicro::Redo_Path_Low_HP__No_Stop_NextTo_Enemy(GOID unit, 
 bool CXaiSUB_UnitMicro::Consider__Idle_Unit_Go_Home_To_Friendly_GameZone(GOID unit) const {
     if (!Is_Ready_To_Use() || m_pGame == nullptr || m_pGame->Get_Worldmap_Node() == nullptr) return false;
     return m_pGame->Get_GameUnit_By_Index(unit) != nullptr && !m_pGame->Is_GameUnit_In_Friendly_GameZone(unit);
+}
+
+bool CXaiSUB_UnitMicro::Get_Return_Home_Gamezone(const CXList<GOID>& units, CXRowCol& tile) const {
+    if (!Is_Ready_To_Use() || m_pGame == nullptr || m_pMacro == nullptr || m_pGame->Get_Worldmap_Node() == nullptr ||
+        units.empty()) {
+        return false;
+    }
+    const CXGameUnit* pUnit = m_pGame->Get_GameUnit_By_Index(units.front());
+    const CXGameZoneHandler& zones = m_pGame->Get_GameZoneHandler();
+    if (pUnit == nullptr || !zones.Has_GameZone_Index(pUnit->m_Tile)) return false;
+    for (const std::int32_t zone : zones.Get_Distance_Sorted_Player_GameZoneList(pUnit->m_Owner, pUnit->m_Tile)) {
+        POID owner = 0;
+        if (zones.Get_GameZone_Player_Owner(zone, owner) && owner == pUnit->m_Owner) {
+            return m_pMacro->Get_GameZone_RallyTile(pUnit->m_Owner, zone, tile);
+        }
+    }
+    return false;
 }
 
 }  // namespace qv

@@ -11,6 +11,7 @@ namespace qv {
 
 class CXGameHandler;
 class CXaiAppHooks;
+class CXaiSUB_UnitMacro;
 
 class CXaiSUB_UnitMicro : public CXaiSUB_Module {
 public:
@@ -24,6 +25,8 @@ public:
     void Set_GameHandler(CXGameHandler* pGame) { m_pGame = pGame; }
     // The running game's difficulty comes from here.
     void Set_AppHooks(const CXaiAppHooks* pHooks) { m_pHooks = pHooks; }
+    // The rally tiles come from here.
+    void Set_UnitMacro(const CXaiSUB_UnitMacro* pMacro) { m_pMacro = pMacro; }
 
     bool Consider__Idle_Unit_Goto_Front_GameZone_RallyTile(GOID unit) const;
     bool Check_Basic_Data_Can_Do_GameZone_Rescue_Now(POID player, GOID unit, int zone) const;
@@ -42,6 +45,8 @@ public:
     CXTileList Redo_Path_Low_HP__No_Stop_NextTo_Enemy(GOID unit, const CXTileList& path, CXRowCol& end) const;
 
     bool Consider__Idle_Unit_Go_Home_To_Friendly_GameZone(GOID unit) const;
+    // The rally tile of the nearest province the first unit's player owns.
+    bool Get_Return_Home_Gamezone(const CXList<GOID>& units, CXRowCol& tile) const;
 
 private:
     // The mean of the tile width and height; false without a map node or with size 0.
@@ -52,6 +57,7 @@ private:
 
     CXGameHandler* m_pGame = nullptr;
     const CXaiAppHooks* m_pHooks = nullptr;
+    const CXaiSUB_UnitMacro* m_pMacro = nullptr;
 };
 
 }  // namespace qv

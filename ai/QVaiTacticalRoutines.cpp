@@ -288,7 +288,6 @@ bool BRAIN__Rescue_GameZone(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain
 bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Initiate(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Update(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
-bool BRAIN__Move_To_Front_GameZone(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 bool BRAIN__Return_Home(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 
 }  // namespace qv
