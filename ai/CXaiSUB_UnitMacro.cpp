@@ -3,6 +3,7 @@
 #include "game/CXGPathfindHandler.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
+#include "game/CXGameUnit.h"
 #include "game/CXGameZoneHandler.h"
 #include "worldmap/CXWorldmapNode.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constinit CXaiSUB_UnitMacro* g_pConnectedUnitMacro = nullptr;
 
+constexpr int C_Rescue_Threat_Steps = 3;
 constexpr int C_Rally_Ring = 2;
 constexpr int C_Rally_No_Enemy_Near = 600;
 constexpr int C_Rally_No_Enemy_On = 300;
@@ -97,6 +99,36 @@ bool CXaiSUB_UnitMacro::Get_GameZone_RallyTile(POID player, int zone, CXRowCol& 
 bool CXaiSUB_UnitMacro::Get_GameZone_RallyTile_By_Tile(POID player, const CXRowCol& tile, CXRowCol& rally) const {
     if (!Is_Ready_To_Use() || m_pGame == nullptr || !m_pGame->Get_GameZoneHandler().Has_GameZone_Index(tile)) return false;
     return Get_GameZone_RallyTile(player, m_pGame->Get_GameZoneHandler().Get_GameZone_Index(tile), rally);
+}
+
+bool CXaiSUB_UnitMacro::Check_GameZone_Need_Rescue(POID player, int zone, SgzRescueData& data) const {
+    GOID capital = 0;
+    if (!Is_Ready_To_Use() || m_pGame == nullptr || !Is_Valid_POID(player) ||
+        !m_pGame->Get_GameZoneHandler().Get_CapitolBuildingID(zone, capital)) {
+        return false;
+    }
+    const CXGameBuilding* pCapital = m_pGame->Get_GameBuilding_By_Index(capital);
+    if (pCapital == nullptr || pCapital->m_Owner != player || !m_pGame->Is_GameUnit_Present_At_Tile(pCapital->m_Tile)) {
+        return false;
+    }
+    const CXGameUnit* pHolder = m_pGame->Get_GameUnit_By_Index(m_pGame->Get_GameUnit_ID_At_Tile(pCapital->m_Tile));
+    if (pHolder == nullptr || pHolder->m_Owner != player ||
+        !m_pGame->Is_Enemy_GameUnit_Close_By(pCapital->m_Tile, C_Rescue_Threat_Steps, player, false)) {
+        return false;
+    }
+    SgzRescueData counts;
+    counts.m_OwnUnits = static_cast<std::int32_t>(m_pGame->Get_UnitList_In_GameZone_By_Poid(player, zone).size());
+    counts.m_EnemyUnits = static_cast<std::int32_t>(m_pGame->Get_Enemy_UnitList_In_GameZone_By_Poid(player, zone).size());
+    for (const GOID id : m_pGame->Get_UnitList(player)) {
+        const CXGameUnit* pUnit = m_pGame->Get_GameUnit_By_Index(id);
+        if (pUnit != nullptr && pUnit->m_aiTask.m_Type == E_AI_UNITTASK___RESCUE_GAMEZONE &&
+            pUnit->m_aiTask.m_TargetID == capital) {
+            ++counts.m_RescuingUnits;
+        }
+    }
+    if (counts.m_EnemyUnits < counts.m_OwnUnits + counts.m_RescuingUnits) return false;
+    data = counts;
+    return true;
 }
 
 bool CXaiSUB_UnitMacro::LandUnit__Get_Move_To_Tile_To_Heal(POID /*player*/, GOID unit, CXRowCol& tile) const {

@@ -3,6 +3,7 @@
 // For now it holds what the game side and the turn's planner call; the group rules themselves
 // answer false until they are built.
 #include <array>
+#include <cstdint>
 
 #include "ai/CXaiSUB_Modules.h"
 #include "engine/core/CXGeometry.h"
@@ -12,6 +13,13 @@ namespace qv {
 
 class CXGPathfindHandler;
 class CXGameHandler;
+
+// What a threatened province holds: own units, enemy units, own units already on their way.
+struct SgzRescueData {
+    std::int32_t m_OwnUnits = 0;
+    std::int32_t m_EnemyUnits = 0;
+    std::int32_t m_RescuingUnits = 0;
+};
 
 class CXaiSUB_UnitMacro : public CXaiSUB_Module {
 public:
@@ -28,6 +36,8 @@ public:
     // A free, dry tile two steps from the province's capital, away from enemies.
     bool Get_GameZone_RallyTile(POID player, int zone, CXRowCol& tile) const;
     bool Get_GameZone_RallyTile_By_Tile(POID player, const CXRowCol& tile, CXRowCol& rally) const;
+    // The player's held capital is threatened and the enemies there are not outnumbered.
+    bool Check_GameZone_Need_Rescue(POID player, int zone, SgzRescueData& data) const;
 
     // False and nothing changed unless ready and the id is 0..7.
     virtual bool Reset_BattleGroupMoveData(POID player);
