@@ -287,6 +287,5 @@ bool BRAIN__Move_FrontLine_GameZone_Unit_To_Neighbour_GZ(CXaiBRAIN&, POID) { ret
 bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Initiate(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Update(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
-bool BRAIN__Return_Home(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 
 }  // namespace qv
