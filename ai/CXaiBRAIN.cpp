@@ -85,6 +85,10 @@ void CXaiBRAIN::Set_GameHandler(CXGameHandler* pGame) {
     m_pGame = pGame;
     m_Diplomacy.Set_GameHandler(pGame);
     m_Helper.Set_GameHandler(pGame);
+    m_UnitBuild.Set_GameHandler(pGame);
+    m_Cheat.Set_GameHandler(pGame);
+    m_UnitMicro.Set_GameHandler(pGame);
+    m_UnitMacro.Set_GameHandler(pGame);
 }
 
 void CXaiBRAIN::Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty) {
@@ -95,6 +99,8 @@ void CXaiBRAIN::Set_AppHooks(CXaiAppHooks* pHooks) {
     m_pHooks = pHooks;
     m_Diplomacy.Set_AppHooks(pHooks);
     m_Helper.Set_AppHooks(pHooks);
+    m_Cheat.Set_AppHooks(pHooks);
+    m_UnitMicro.Set_AppHooks(pHooks);
 }
 
 bool CXaiBRAIN::Initialize() {
@@ -109,6 +115,7 @@ bool CXaiBRAIN::Initialize() {
     m_Helper.Initialize();
     m_Cheat.Initialize();
     m_Diplomacy.Set_Helper(&m_Helper);
+    m_UnitMicro.Set_UnitMacro(&m_UnitMacro);
     Connect_aiSUB_Diplomacy(&m_Diplomacy);
     Connect_aiSUB_UnitMacro(&m_UnitMacro);
     Set_aiSpeed_Index(4);

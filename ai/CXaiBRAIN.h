@@ -6,15 +6,19 @@
 #include <array>
 #include <cstdint>
 
+#include "ai/CXaiSUB_Cheat.h"
 #include "ai/CXaiSUB_Diplomacy.h"
 #include "ai/CXaiSUB_Helper.h"
 #include "ai/CXaiSUB_Modules.h"
+#include "ai/CXaiSUB_UnitBuild.h"
 #include "ai/CXaiSUB_UnitMacro.h"
+#include "ai/CXaiSUB_UnitMicro.h"
 #include "engine/core/CXList.h"
 #include "game/CXGameIDHandler.h"
 
 namespace qv {
 
+class CXAppDefineProvider;
 class CXDifficultyHandler;
 class CXGPathfindHandler;
 class CXGameHandler;
@@ -40,10 +44,14 @@ public:
 
     // The collaborators, handed to the modules as well.
     void Set_GameHandler(CXGameHandler* pGame);
-    void Set_PathfindHandler(CXGPathfindHandler* pPathfind) { m_pPathfind = pPathfind; }
+    void Set_PathfindHandler(CXGPathfindHandler* pPathfind) {
+        m_pPathfind = pPathfind;
+        m_UnitMacro.Set_PathfindHandler(pPathfind);
+    }
     void Set_DifficultyHandler(const CXDifficultyHandler* pDifficulty);
     void Set_AppHooks(CXaiAppHooks* pHooks);
     void Set_PhysicalBODY(CXaiPhysicalBODY* pBody) { m_pBody = pBody; }
+    void Set_DefineProvider(const CXAppDefineProvider* pProvider) { m_Cheat.Set_DefineProvider(pProvider); }
 
     // Also connects the diplomacy and battle-group modules for the game side.
     bool Initialize();

@@ -18,14 +18,10 @@ bool CXaiSUB_Module::Shutdown() {
     if (!Is_Ready_To_Use()) return false;
     m_Ready = false;
     CXString line("Success - APP ai - ");
-    line += m_pName;
+    line += m_pShutdownName;
     line += "::Shutdown()\n\n";
     rootGame.Write_Log(line);
     return true;
-}
-
-bool CXaiSUB_UnitMicro::Consider__Attack_Close_On_Garrison(GOID /*attacker*/, GOID /*garrison*/) const {
-    return false;
 }
 
 }  // namespace qv

@@ -1,7 +1,5 @@
 #pragma once
-// The planner's three smaller modules: the unit micro rules (judging attacks on garrisons and
-// the rescue, front and rally moves), unit building, and the battle-group type changes. Only
-// their lifecycle and what the tactical routines ask exist so far; the rest answers false.
+// What the planner's modules share: their constructed and ready flags and lifecycle lines.
 #include "game/CXGameIDHandler.h"
 
 namespace qv {
@@ -9,7 +7,9 @@ namespace qv {
 // Constructed flag, ready flag and the lifecycle lines of a planning module.
 class CXaiSUB_Module {
 public:
-    explicit CXaiSUB_Module(const char* pName) : m_pName(pName) {}
+    // The shutdown line may name the module apart (the build module's line always did).
+    explicit CXaiSUB_Module(const char* pName, const char* pShutdownName = nullptr)
+        : m_pName(pName), m_pShutdownName(pShutdownName != nullptr ? pShutdownName : pName) {}
     ~CXaiSUB_Module() {
         m_Constructed = false;
         m_Ready = false;
@@ -23,25 +23,9 @@ public:
 
 private:
     const char* m_pName;
+    const char* m_pShutdownName;
     bool m_Constructed = true;
     bool m_Ready = false;
-};
-
-class CXaiSUB_UnitMicro : public CXaiSUB_Module {
-public:
-    CXaiSUB_UnitMicro() : CXaiSUB_Module("CXaiSUB_UnitMicro") {}
-    // Whether the attacker should close on the garrison and attack it.
-    bool Consider__Attack_Close_On_Garrison(GOID attacker, GOID garrison) const;
-};
-
-class CXaiSUB_UnitBuild : public CXaiSUB_Module {
-public:
-    CXaiSUB_UnitBuild() : CXaiSUB_Module("CXaiSUB_UnitBuild") {}
-};
-
-class CXaiSUB_Cheat : public CXaiSUB_Module {
-public:
-    CXaiSUB_Cheat() : CXaiSUB_Module("CXaiSUB_Cheat") {}
 };
 
 }  // namespace qv

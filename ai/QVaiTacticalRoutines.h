@@ -36,6 +36,5 @@ bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID player);
 bool BRAIN__Move_To_Front_GameZone(CXaiBRAIN& brain, POID player);
 bool BRAIN__Return_Home(CXaiBRAIN& brain, POID player);
 bool BRAIN__Heal_Units(CXaiBRAIN& brain, POID player);
-bool BRAIN__Build_Units(CXaiBRAIN& brain, POID player);
 
 }  // namespace qv

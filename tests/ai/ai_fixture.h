@@ -99,7 +99,8 @@ int Find_Unit_Type(const qv::CXGameObjectTypeHandler& types, FTest test) {
 namespace ai_test {
 
 // Provinces of four columns each (0..3 province 0, 4..7 province 1, ...) over the small map,
-// read from a province file; each province's first settlement is its capital.
+// read from a province file, each bordering the columns beside it; each province's first
+// settlement is its capital.
 inline bool Load_Column_Provinces(qv_test::HeadlessAiGame& ai) {
     std::string text = "#...Rows,Columns...\n#44,82,\n#...Tiles...\n";
     for (int r = 0; r < 12; ++r) {
@@ -112,6 +113,12 @@ inline bool Load_Column_Provinces(qv_test::HeadlessAiGame& ai) {
     if (!zones.Load_From_File_And_Rebuild("columns.gzx")) return false;
     zones.Update_GameZone_Player_Owner_All();
     zones.Update_Building_GameZone_All();
+    for (int zone = 0; zone < 4; ++zone) {
+        qv::CXList<std::int32_t>& neighbours = zones.Get_GameZone_Pointer_By_ID(zone)->m_Neighbours;
+        neighbours.clear();
+        if (zone > 0) neighbours.push_back(zone - 1);
+        if (zone < 3) neighbours.push_back(zone + 1);
+    }
     return true;
 }
 

@@ -124,6 +124,7 @@ HeadlessAiGame::HeadlessAiGame(HeadlessGameOptions options) : world(With_Human(s
     body.Set_AppHooks(&aiHooks);
     body.Set_Renderer(&renderer);
     body.Set_DefineProvider(&provider);
+    brain.Set_DefineProvider(&provider);
     m_Ready = brain.Initialize() && body.Initialize();
 }
 
@@ -296,7 +297,8 @@ bool Build_Full_Scenario(HeadlessAiGame& ai, unsigned seed) {
     }
     if (!Write_Province_Files(game, ai.world.Folder())) return false;
     game.Get_VisionHandler().Set_Vision_Player(0, true);
-    return true;
+    // It plays as the first scenario of the first campaign.
+    return ai.brain.m_UnitBuild.Build_Data(0, 0);
 }
 
 }  // namespace qv_test

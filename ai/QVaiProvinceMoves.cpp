@@ -1,0 +1,222 @@
+// The province-scale moves of a computer turn: step 31 sends units to threatened capitals,
+// step 39 sends idle, healthy units far from the human to the rally tile of the front province,
+// step 40 walks units outside their player's provinces home.
+#include "ai/CXaiBRAIN.h"
+#include "ai/CXaiPhysicalBODY.h"
+#include "ai/QVaiSequenceBuilders.h"
+#include "ai/QVaiTacticalQueries.h"
+#include "ai/QVaiTacticalRoutines.h"
+#include "game/CXGPathfindHandler.h"
+#include "game/CXGameBuilding.h"
+#include "game/CXGameHandler.h"
+#include "game/CXGameUnit.h"
+#include "game/CXGameZoneHandler.h"
+#include "worldmap/CXWorldmapNode.h"
+
+namespace qv {
+
+namespace {
+
+CXaiUnitTask Task_Toward(const CXGameHandler& game, E_AI_UNITTASK___TYPE type, const CXRowCol& tile) {
+    CXaiUnitTask task;
+    task.m_Type = type;
+    GOID capital = 0;
+    if (game.Get_GameZoneHandler().Get_CapitolBuildingID_By_Tile(tile, capital)) task.m_TargetID = capital;
+    task.m_TargetRow = tile.row;
+    task.m_TargetCol = tile.col;
+    return task;
+}
+
+constexpr float C_Rescue_Arrived_Tile_Sizes = 2.4f;
+
+CXTileList Path_To(CXaiBRAIN& brain, GOID unit, const CXRowCol& tile, bool flag) {
+    return brain.Pathfind()->F3__Build__From_Movable_Tiles_And_F2(unit, tile, brain.Game()->Get_MapNode_ID(), flag);
+}
+
+// A rescuer for the first threatened province the counts allow.
+bool Send_Rescuer(CXaiBRAIN& brain, POID player) {
+    CXGameHandler& game = *brain.Game();
+    const CXGameZoneHandler& zones = game.Get_GameZoneHandler();
+    for (const std::int32_t zone : zones.Get_GameZoneList(player)) {
+        SgzRescueData need;
+        GOID capital = 0;
+        if (!brain.m_UnitMacro.Check_GameZone_Need_Rescue(player, zone, need)) continue;
+        const int available = brain.m_UnitMicro.Get_Numof_Units_That_Can_Do_GameZone_Rescue(player, zone);
+        if (need.m_OwnUnits + need.m_RescuingUnits + available + 1 < need.m_EnemyUnits ||
+            !zones.Get_CapitolBuildingID(zone, capital)) {
+            continue;
+        }
+        GOID rescuer = 0;
+        const CXGameBuilding* pCapital = game.Get_GameBuilding_By_Index(capital);
+        if (pCapital == nullptr || !brain.m_UnitMicro.Get_Best_Unit_To_Do_GameZone_Rescue(player, zone, rescuer)) continue;
+        const CXTileList path = Path_To(brain, rescuer, pCapital->m_Tile, false);
+        if (path.empty()) continue;
+        CXGameUnit& unit = *game.Get_GameUnit_By_Index(rescuer);
+        unit.m_bgInGroup = false;
+        CXaiUnitTask task;
+        task.m_Type = E_AI_UNITTASK___RESCUE_GAMEZONE;
+        task.m_TargetID = capital;
+        task.m_TargetRow = pCapital->m_Tile.row;
+        task.m_TargetCol = pCapital->m_Tile.col;
+        unit.Set_aiUnitTask(task);
+        return aiActionsADD__Move_Unit(brain, rescuer, path);
+    }
+    return false;
+}
+
+// Walks the rescuers on; one that arrived or lost its settlement drops the task.
+bool Move_Rescuers(CXaiBRAIN& brain, POID player) {
+    CXGameHandler& game = *brain.Game();
+    const CXWorldmapNode& map = *game.Get_Worldmap_Node();
+    const float size = (map.Get_Tile_Size().width + map.Get_Tile_Size().height) / 2.0f;
+    const CXList<GOID> units = brain.Get_UnitList();
+    for (const GOID id : units) {
+        CXGameUnit* pUnit = game.Get_GameUnit_By_Index(id);
+        if (pUnit == nullptr || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___RESCUE_GAMEZONE) continue;
+        const CXGameBuilding* pTarget = game.Get_GameBuilding_By_Index(pUnit->m_aiTask.m_TargetID);
+        if (pTarget == nullptr || size == 0.0f || pTarget->m_Owner != player) {
+            pUnit->Clear_aiUnitTask();
+            continue;
+        }
+        if (pUnit->m_MovePoints <= 0) continue;
+        if (map.Get_Tile_Distance(pUnit->m_Tile, pTarget->m_Tile) <= C_Rescue_Arrived_Tile_Sizes * size) {
+            pUnit->Clear_aiUnitTask();
+            continue;
+        }
+        const CXTileList path = Path_To(brain, id, pTarget->m_Tile, false);
+        if (!path.empty()) return aiActionsADD__Move_Unit(brain, id, path);
+    }
+    return false;
+}
+
+constexpr int C_Min_Health_For_Full_Path = 6;
+
+// A unit on its way that has an archer target garrison two tiles off stops there for the
+// turn when the garrison is weak enough against it.
+void Apply_Garrison_Hold(CXaiBRAIN& brain, CXGameUnit& unit) {
+    CXGameHandler& game = *brain.Game();
+    GOID target = 0;
+    if (!aiX__Get_Best_Target_To_Shoot_At_Distance_2(brain, unit.m_Tile, unit.m_Owner, target) ||
+        !game.Is_GameUnit_Garrison(target)) {
+        return;
+    }
+    const int g = game.Get_GameObject_HealthPoint_Percentage(target);
+    const int u = game.Get_GameObject_HealthPoint_Percentage(unit.m_ID);
+    if ((g <= 10 && u >= 25) || (g <= 30 && u >= 35) || (g <= 50 && u >= 40) || u >= 50) unit.m_MovePoints = 0;
+}
+
+enum class E_TaskMove { QUEUED, NO_PATH, STOPPED };
+
+// The move of a unit toward a tile on its task: the whole path when healthy, else the path
+// around enemies, else a retreat tile, else it stops for the turn. The task, when given, is
+// set to the end the unit is sent to.
+E_TaskMove Move_On_Task(CXaiBRAIN& brain, CXGameUnit& unit, const CXRowCol& tile, E_AI_UNITTASK___TYPE newTask) {
+    CXGameHandler& game = *brain.Game();
+    const CXTileList path = Path_To(brain, unit.m_ID, tile, true);
+    if (path.empty()) return E_TaskMove::NO_PATH;
+    const auto send = [&](const CXTileList& p, const CXRowCol& end) {
+        if (newTask != E_AI_UNITTASK___NONE) unit.Set_aiUnitTask(Task_Toward(game, newTask, end));
+        aiActionsADD__Move_Unit(brain, unit.m_ID, p);
+        return E_TaskMove::QUEUED;
+    };
+    if (unit.m_HealthPoints > C_Min_Health_For_Full_Path) return send(path, tile);
+    CXRowCol end = tile;
+    const CXTileList shortened = brain.m_UnitMicro.Redo_Path_Low_HP__No_Stop_NextTo_Enemy(unit.m_ID, path, end);
+    if (!shortened.empty()) return send(shortened, end);
+    CXRowCol retreat;
+    if (brain.m_UnitMacro.LandUnit__Get_Move_To_Tile_To_Heal(unit.m_Owner, unit.m_ID, retreat)) {
+        const CXTileList shortPath = brain.Pathfind()->F1__Build__From_Movable_Tiles(unit.m_ID, retreat, game.Get_MapNode_ID());
+        if (!shortPath.empty()) {
+            aiActionsADD__Move_Unit(brain, unit.m_ID, shortPath);
+            return E_TaskMove::QUEUED;
+        }
+    }
+    unit.m_MovePoints = 0;
+    return E_TaskMove::STOPPED;
+}
+
+CXRowCol Task_Tile(const CXGameUnit& unit) { return CXRowCol(unit.m_aiTask.m_TargetRow, unit.m_aiTask.m_TargetCol); }
+
+// Whether a unit on its way home or to a rally tile is done with it.
+bool Task_Ends_At_Target(const CXGameHandler& game, const CXGameUnit& unit) {
+    const CXRowCol target = Task_Tile(unit);
+    if (unit.m_Tile == target) return true;
+    if (game.Is_GameUnit_Present_At_Tile(target) && game.Get_Worldmap_Node()->Is_Neighbour_Tiles(unit.m_Tile, target)) {
+        return true;
+    }
+    const CXGameBuilding* pTarget = game.Get_GameBuilding_By_Index(unit.m_aiTask.m_TargetID);
+    return pTarget != nullptr && pTarget->m_Owner != unit.m_Owner;
+}
+
+}  // namespace
+
+bool BRAIN__Return_Home(CXaiBRAIN& brain, POID /*player*/) {
+    if (CXaiPhysicalBODY* pBody = brain.Body()) pBody->Clear_All_Actions();
+    CXGameHandler* pGame = brain.Game();
+    if (pGame == nullptr || pGame->Get_Worldmap_Node() == nullptr || brain.Pathfind() == nullptr) return false;
+    const CXList<GOID> units = brain.Get_UnitList();
+    for (const GOID id : units) {
+        CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
+        if (pUnit == nullptr || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___RETURN_HOME) continue;
+        if (pGame->Is_GameUnit_In_Friendly_GameZone(id) || Task_Ends_At_Target(*pGame, *pUnit)) {
+            pUnit->Set_aiUnitTask(CXaiUnitTask{});
+        } else {
+            Apply_Garrison_Hold(brain, *pUnit);
+        }
+    }
+    for (const GOID id : units) {
+        CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
+        if (pUnit == nullptr || pUnit->m_MovePoints <= 0 || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___RETURN_HOME) continue;
+        const E_TaskMove move = Move_On_Task(brain, *pUnit, Task_Tile(*pUnit), E_AI_UNITTASK___NONE);
+        if (move == E_TaskMove::QUEUED) return true;
+        if (move == E_TaskMove::NO_PATH) pUnit->Set_aiUnitTask(CXaiUnitTask{});
+    }
+    for (const GOID id : units) {
+        CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
+        if (pUnit == nullptr || pGame->Is_GameUnit_Garrison(id) || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___NONE ||
+            !brain.m_UnitMicro.Consider__Idle_Unit_Go_Home_To_Friendly_GameZone(id)) {
+            continue;
+        }
+        CXRowCol home;
+        if (!brain.m_UnitMicro.Get_Return_Home_Gamezone(CXList<GOID>{id}, home)) continue;
+        const E_TaskMove move = Move_On_Task(brain, *pUnit, home, E_AI_UNITTASK___RETURN_HOME);
+        if (move == E_TaskMove::QUEUED) return true;
+        if (move == E_TaskMove::NO_PATH) pUnit->Set_aiUnitTask(CXaiUnitTask{});
+    }
+    return false;
+}
+
+bool BRAIN__Rescue_GameZone(CXaiBRAIN& brain, POID player) {
+    if (CXaiPhysicalBODY* pBody = brain.Body()) pBody->Clear_All_Actions();
+    CXGameHandler* pGame = brain.Game();
+    if (pGame == nullptr || pGame->Get_Worldmap_Node() == nullptr || brain.Pathfind() == nullptr) return false;
+    return Send_Rescuer(brain, player) || Move_Rescuers(brain, player);
+}
+
+bool BRAIN__Move_To_Front_GameZone(CXaiBRAIN& brain, POID player) {
+    if (CXaiPhysicalBODY* pBody = brain.Body()) pBody->Clear_All_Actions();
+    CXGameHandler* pGame = brain.Game();
+    if (pGame == nullptr || pGame->Get_Worldmap_Node() == nullptr || brain.Pathfind() == nullptr) return false;
+    const CXList<GOID> units = brain.Get_UnitList();
+    for (const GOID id : units) {
+        CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
+        if (pUnit == nullptr || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___NONE || pGame->Is_GameUnit_Garrison(id) ||
+            !brain.m_UnitMicro.Consider__Idle_Unit_Goto_Front_GameZone_RallyTile(id)) {
+            continue;
+        }
+        int front = 0;
+        CXRowCol rally;
+        if (!brain.m_Helper.GameZone_Get__MoveUnitToFront(player, front) ||
+            !brain.m_UnitMacro.Get_GameZone_RallyTile(player, front, rally)) {
+            continue;
+        }
+        const CXTileList path =
+            brain.Pathfind()->F3__Build__From_Movable_Tiles_And_F2(id, rally, pGame->Get_MapNode_ID(), true);
+        if (path.empty()) continue;
+        pUnit->Set_aiUnitTask(Task_Toward(*pGame, E_AI_UNITTASK___MOVE_TO_FRONT_RALLYTILE, rally));
+        return aiActionsADD__Move_Unit(brain, id, path);
+    }
+    return false;
+}
+
+}  // namespace qv
