@@ -53,18 +53,30 @@ struct Axis {
     }
     // The pixels whose texel lies in [begin, end), inside [from, to).
     void pixels_of(int begin, int end, int& out_from, int& out_to) const {
-        int a = from, b = to;
         if (step > 1e-12) {
-            a = static_cast<int>(std::ceil((begin - base) * inverse));
-            b = static_cast<int>(std::ceil((end - base) * inverse));
+            out_from = ceil_within((begin - base) * inverse, from, to);
+            out_to = ceil_within((end - base) * inverse, from, to);
         } else if (step < -1e-12) {
-            a = static_cast<int>(std::floor((end - base) * inverse)) + 1;
-            b = static_cast<int>(std::floor((begin - base) * inverse)) + 1;
-        } else if (texel(from) < begin || texel(from) >= end) {
-            a = b = from;
+            out_from = floor_within((end - base) * inverse, from - 1, to - 1) + 1;
+            out_to = floor_within((begin - base) * inverse, from - 1, to - 1) + 1;
+        } else {
+            const int t = texel(from);
+            out_from = from;
+            out_to = t >= begin && t < end ? to : from;
         }
-        out_from = std::max(a, from);
-        out_to = std::min(b, to);
+    }
+    // clamp(ceil(v), lo, hi) and clamp(floor(v), lo, hi) for lo >= -1, by
+    // truncation: the library's forms cost more than the rest of a row.
+    static int ceil_within(double v, int lo, int hi) {
+        if (!(v > lo)) return lo;
+        if (v > hi) return hi;
+        const int t = static_cast<int>(v);
+        return t < v ? t + 1 : t;
+    }
+    static int floor_within(double v, int lo, int hi) {
+        if (!(v >= lo + 1)) return lo;
+        if (v >= hi) return hi;
+        return static_cast<int>(v);
     }
 };
 
@@ -175,7 +187,11 @@ SpanFiller::SpanFiller(SDL_Surface* target) : m_target(target) {
 }
 
 const SpanFiller::TextureRuns& SpanFiller::runs_for(const Texture& texture) {
+    // Text and widgets draw many quads of one sheet in a row.
+    if (m_last && m_last_id == texture.id() && m_last->generation == texture.generation()) return *m_last;
     TextureRuns& entry = m_runs[texture.id()];
+    m_last_id = texture.id();
+    m_last = &entry;
     if (entry.generation == texture.generation() && !entry.row_start.empty()) return entry;
     entry.generation = texture.generation();
     entry.runs.clear();

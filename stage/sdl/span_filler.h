@@ -51,7 +51,10 @@ public:
 
     // Textures whose runs are kept; forgotten ones are rebuilt when drawn again.
     std::size_t cached_textures() const { return m_runs.size(); }
-    void forget_textures() { m_runs.clear(); }
+    void forget_textures() {
+        m_runs.clear();
+        m_last = nullptr;
+    }
 
 private:
     // Columns [begin, end) of one texture row whose alpha is not 0; when
@@ -81,6 +84,8 @@ private:
     bool m_usable = false;
     int m_r = 0, m_g = 1, m_b = 2, m_a = 3;  // byte offsets in a target pixel; m_a < 0: no alpha
     std::unordered_map<std::uint64_t, TextureRuns> m_runs;
+    std::uint64_t m_last_id = 0;
+    const TextureRuns* m_last = nullptr;  // the entry of m_last_id
     std::vector<int> m_columns;  // texel column of each pixel column of the quad being filled
     std::vector<Span> m_spans;              // of the texture row the quad's last row read
     std::vector<std::uint32_t> m_gathered;  // the texels of those columns in one texture row
