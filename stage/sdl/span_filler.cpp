@@ -124,7 +124,7 @@ inline void blend_texel(std::uint8_t* p, const std::uint8_t* s, Color4 mod, bool
 #if defined(__SSE2__)
 // v / 255 rounded down, exact for v <= 255 * 255, in 16-bit lanes.
 inline __m128i div255_lanes(__m128i v) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
+    return _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(static_cast<std::int16_t>(0x8081))), 7);
 }
 
 // blend_texel for two pixels in 16-bit lanes (RGBA on both sides). With the
@@ -186,6 +186,13 @@ SpanFiller::SpanFiller(SDL_Surface* target) : m_target(target) {
     m_usable = SDL_BYTEORDER == SDL_LIL_ENDIAN && m_r >= 0 && m_g >= 0 && m_b >= 0 && m_a >= -1;
 }
 
+bool SpanFiller::same_runs(const TextureRuns& runs, int first, int second) {
+    const auto row = [&](int y) { return runs.runs.begin() + runs.row_start[static_cast<std::size_t>(y)]; };
+    return std::equal(row(first), row(first + 1), row(second), row(second + 1), [](const Run& l, const Run& r) {
+        return l.begin == r.begin && l.end == r.end && l.uniform == r.uniform && (!l.uniform || l.colour == r.colour);
+    });
+}
+
 const SpanFiller::TextureRuns& SpanFiller::runs_for(const Texture& texture) {
     // Text and widgets draw many quads of one sheet in a row.
     if (m_last && m_last_id == texture.id() && m_last->generation == texture.generation()) return *m_last;
@@ -196,6 +203,7 @@ const SpanFiller::TextureRuns& SpanFiller::runs_for(const Texture& texture) {
     entry.generation = texture.generation();
     entry.runs.clear();
     entry.row_start.assign(1, 0);
+    entry.same_as.clear();
     const std::uint8_t* pixels = texture.pixels();
     const int w = texture.width();
     for (int y = 0; y < texture.height(); ++y) {
@@ -214,6 +222,8 @@ const SpanFiller::TextureRuns& SpanFiller::runs_for(const Texture& texture) {
             entry.runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x), uniform, {t[0], t[1], t[2], t[3]}});
         }
         entry.row_start.push_back(static_cast<std::uint32_t>(entry.runs.size()));
+        entry.same_as.push_back(static_cast<std::uint32_t>(y));
+        if (y > 0 && same_runs(entry, y - 1, y)) entry.same_as.back() = entry.same_as[static_cast<std::size_t>(y - 1)];
     }
     return entry;
 }
@@ -287,7 +297,7 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
             if (x0 < x1) use(*run, x0, x1);
         }
     };
-    std::size_t spans_row = static_cast<std::size_t>(-1);
+    std::uint32_t spans_row = static_cast<std::uint32_t>(-1);
 
     for (int y = ay.from; y < ay.to; ++y) {
         const auto ty = static_cast<std::size_t>(ay.texel(y));
@@ -300,16 +310,20 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
             });
             continue;
         }
-        if (spans_row != ty) {
+        // Rows of one picture often have the same runs, one-coloured ones the same colours.
+        if (spans_row != runs.same_as[ty]) {
             m_spans.clear();
-            each_span(ty, [&](const Run& run, int x0, int x1) { m_spans.push_back({&run, x0, x1}); });
-            spans_row = ty;
+            each_span(ty, [&](const Run& run, int x0, int x1) {
+                // One colour over pixels that all read this run: one tinted colour over a span.
+                const bool flat = run.uniform && inside(columns[x0], run) && inside(columns[x1 - 1], run);
+                m_spans.push_back({flat, flat ? tinted(run.colour, mod, plain) : Color4{}, x0, x1});
+            });
+            spans_row = runs.same_as[ty];
         }
         for (const Span& span : m_spans) {
             const int x0 = span.from, x1 = span.to;
-            // One colour over pixels that all read this run: one tinted colour over a span.
-            if (span.run->uniform && inside(columns[x0], *span.run) && inside(columns[x1 - 1], *span.run)) {
-                blend_span(dst_row, x0, x1, tinted(span.run->colour, mod, plain));
+            if (span.flat) {
+                blend_span(dst_row, x0, x1, span.colour);
                 continue;
             }
             const std::uint8_t* src = src_row + columns[x0] * 4;

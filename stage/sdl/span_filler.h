@@ -67,15 +67,19 @@ private:
     struct TextureRuns {
         std::uint32_t generation = 0;
         std::vector<std::uint32_t> row_start;  // into runs, one per row plus the end
+        std::vector<std::uint32_t> same_as;    // per row, the first of the rows before it with the same runs
         std::vector<Run> runs;
     };
 
-    // Pixels [from, to) of a quad's row that read run.
+    // Pixels [from, to) of a quad's row that read one run; flat: all of
+    // them one texel of the colour given (tinted).
     struct Span {
-        const Run* run;
+        bool flat;
+        Color4 colour;
         int from, to;
     };
 
+    static bool same_runs(const TextureRuns& runs, int first, int second);
     const TextureRuns& runs_for(const Texture& texture);
     void blend_span(std::uint8_t* row, int from, int to, Color4 colour) const;
     void gather(const std::uint8_t* src_row, const int* columns, int from, int to);
