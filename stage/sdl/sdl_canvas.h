@@ -50,6 +50,8 @@ public:
     // Quads the fast path filled in the last draw.
     std::size_t last_filled_quads() const { return m_last_filled; }
     bool fast_path() const { return m_span.usable(); }
+    // The fast path pixel by pixel (see SpanFiller::set_reference).
+    void set_reference_fill(bool on) { m_span.set_reference(on); }
 
     // An upload unused for this many draws is freed.
     static constexpr std::uint64_t kKeepUnusedDraws = 600;

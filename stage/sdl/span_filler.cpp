@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "stage/texture.h"
 
 namespace stage::sdl {
@@ -40,27 +44,135 @@ struct Axis {
         last = std::min(texels - 1, static_cast<int>(std::ceil(std::max(p_lo, p_hi) - 1e-4)) - 1);
         return from < to && first <= last;
     }
+    // clamp(floor(v), first, last) without the library's floor, the costly part of a quad.
     int texel(int x) const {
-        return std::clamp(static_cast<int>(std::floor(base + x * step)), first, last);
+        const double v = base + x * step;
+        if (v < first) return first;
+        if (v >= last + 1) return last;
+        return static_cast<int>(v);  // v >= first >= 0: truncation is floor
     }
     // The pixels whose texel lies in [begin, end), inside [from, to).
     void pixels_of(int begin, int end, int& out_from, int& out_to) const {
-        int a = from, b = to;
         if (step > 1e-12) {
-            a = static_cast<int>(std::ceil((begin - base) * inverse));
-            b = static_cast<int>(std::ceil((end - base) * inverse));
+            out_from = ceil_within((begin - base) * inverse, from, to);
+            out_to = ceil_within((end - base) * inverse, from, to);
         } else if (step < -1e-12) {
-            a = static_cast<int>(std::floor((end - base) * inverse)) + 1;
-            b = static_cast<int>(std::floor((begin - base) * inverse)) + 1;
-        } else if (texel(from) < begin || texel(from) >= end) {
-            a = b = from;
+            out_from = floor_within((end - base) * inverse, from - 1, to - 1) + 1;
+            out_to = floor_within((begin - base) * inverse, from - 1, to - 1) + 1;
+        } else {
+            const int t = texel(from);
+            out_from = from;
+            out_to = t >= begin && t < end ? to : from;
         }
-        out_from = std::max(a, from);
-        out_to = std::min(b, to);
+    }
+    // clamp(ceil(v), lo, hi) and clamp(floor(v), lo, hi) for lo >= -1, by
+    // truncation: the library's forms cost more than the rest of a row.
+    static int ceil_within(double v, int lo, int hi) {
+        if (!(v > lo)) return lo;
+        if (v > hi) return hi;
+        const int t = static_cast<int>(v);
+        return t < v ? t + 1 : t;
+    }
+    static int floor_within(double v, int lo, int hi) {
+        if (!(v >= lo + 1)) return lo;
+        if (v >= hi) return hi;
+        return static_cast<int>(v);
     }
 };
 
 inline std::uint8_t div255(unsigned v) { return static_cast<std::uint8_t>(v / 255u); }
+
+// Channel offsets of the target pixel.
+struct Order {
+    int r, g, b, a;
+};
+
+// One RGBA texel s tinted by mod over the target pixel p, with SDL's integer formula.
+inline void blend_texel(std::uint8_t* p, const std::uint8_t* s, Color4 mod, bool plain, Order o) {
+    unsigned sa = s[3];
+    if (sa == 0) return;
+    if (plain && sa == 255) {
+        if (o.r == 0 && o.g == 1 && o.b == 2 && o.a == 3) {
+            std::memcpy(p, s, 4);
+        } else {
+            p[o.r] = s[0];
+            p[o.g] = s[1];
+            p[o.b] = s[2];
+            if (o.a >= 0) p[o.a] = 255;
+        }
+        return;
+    }
+    unsigned sr = s[0], sg = s[1], sb = s[2];
+    if (!plain) {
+        sr = sr * mod.r / 255u;
+        sg = sg * mod.g / 255u;
+        sb = sb * mod.b / 255u;
+        sa = sa * mod.a / 255u;
+    }
+    if (sa < 255) {
+        sr = sr * sa / 255u;
+        sg = sg * sa / 255u;
+        sb = sb * sa / 255u;
+    }
+    const unsigned keep = 255u - sa;
+    p[o.r] = static_cast<std::uint8_t>(sr + div255(keep * p[o.r]));
+    p[o.g] = static_cast<std::uint8_t>(sg + div255(keep * p[o.g]));
+    p[o.b] = static_cast<std::uint8_t>(sb + div255(keep * p[o.b]));
+    if (o.a >= 0) p[o.a] = static_cast<std::uint8_t>(sa + div255(keep * p[o.a]));
+}
+
+#if defined(__SSE2__)
+// v / 255 rounded down, exact for v <= 255 * 255, in 16-bit lanes.
+inline __m128i div255_lanes(__m128i v) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(static_cast<std::int16_t>(0x8081))), 7);
+}
+
+// blend_texel for two pixels in 16-bit lanes (RGBA on both sides). With the
+// alpha made 0 by the tint, or a texel of alpha 0, the formula keeps d; with
+// 255 it gives s: the branches of the one-pixel form need no lanes of their own.
+inline __m128i blend_lanes(__m128i s, __m128i d, __m128i mod, bool plain) {
+    if (!plain) s = div255_lanes(_mm_mullo_epi16(s, mod));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i premultiplied = div255_lanes(_mm_mullo_epi16(s, a));
+    premultiplied = _mm_or_si128(_mm_andnot_si128(alpha_lanes, premultiplied), _mm_and_si128(alpha_lanes, s));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(premultiplied, div255_lanes(_mm_mullo_epi16(keep, d)));
+}
+#endif
+
+// The texel colour as blend_texel takes it before its alpha is applied.
+Color4 tinted(Color4 texel, Color4 mod, bool plain) {
+    if (plain) return texel;
+    const auto times = [](std::uint8_t v, std::uint8_t m) { return static_cast<std::uint8_t>(v * m / 255u); };
+    return {times(texel.r, mod.r), times(texel.g, mod.g), times(texel.b, mod.b), times(texel.a, mod.a)};
+}
+
+// n RGBA texels over n target pixels of the same byte order, as blend_texel
+// does one by one; four at a time where the processor allows.
+void blend_texels(std::uint8_t* dst, const std::uint8_t* src, int n, Color4 mod, bool plain) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha_bytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i mod_lanes = _mm_set_epi16(mod.a, mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+        const __m128i alpha = _mm_and_si128(s, alpha_bytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+        auto* d_at = reinterpret_cast<__m128i*>(dst + i * 4);
+        if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_bytes)) == 0xffff) {
+            _mm_storeu_si128(d_at, s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(d_at);
+        const __m128i low = blend_lanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod_lanes, plain);
+        const __m128i high = blend_lanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod_lanes, plain);
+        _mm_storeu_si128(d_at, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) blend_texel(dst + i * 4, src + i * 4, mod, plain, {0, 1, 2, 3});
+}
 
 }  // namespace
 
@@ -74,12 +186,24 @@ SpanFiller::SpanFiller(SDL_Surface* target) : m_target(target) {
     m_usable = SDL_BYTEORDER == SDL_LIL_ENDIAN && m_r >= 0 && m_g >= 0 && m_b >= 0 && m_a >= -1;
 }
 
+bool SpanFiller::same_runs(const TextureRuns& runs, int first, int second) {
+    const auto row = [&](int y) { return runs.runs.begin() + runs.row_start[static_cast<std::size_t>(y)]; };
+    return std::equal(row(first), row(first + 1), row(second), row(second + 1), [](const Run& l, const Run& r) {
+        return l.begin == r.begin && l.end == r.end && l.uniform == r.uniform && (!l.uniform || l.colour == r.colour);
+    });
+}
+
 const SpanFiller::TextureRuns& SpanFiller::runs_for(const Texture& texture) {
+    // Text and widgets draw many quads of one sheet in a row.
+    if (m_last && m_last_id == texture.id() && m_last->generation == texture.generation()) return *m_last;
     TextureRuns& entry = m_runs[texture.id()];
+    m_last_id = texture.id();
+    m_last = &entry;
     if (entry.generation == texture.generation() && !entry.row_start.empty()) return entry;
     entry.generation = texture.generation();
     entry.runs.clear();
     entry.row_start.assign(1, 0);
+    entry.same_as.clear();
     const std::uint8_t* pixels = texture.pixels();
     const int w = texture.width();
     for (int y = 0; y < texture.height(); ++y) {
@@ -88,10 +212,18 @@ const SpanFiller::TextureRuns& SpanFiller::runs_for(const Texture& texture) {
         while (x < w) {
             while (x < w && row[x * 4 + 3] == 0) ++x;
             const int begin = x;
-            while (x < w && row[x * 4 + 3] != 0) ++x;
-            if (x > begin) entry.runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
+            bool uniform = true;
+            while (x < w && row[x * 4 + 3] != 0) {
+                uniform = uniform && std::memcmp(row + x * 4, row + begin * 4, 4) == 0;
+                ++x;
+            }
+            if (x == begin) continue;
+            const std::uint8_t* t = row + begin * 4;
+            entry.runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x), uniform, {t[0], t[1], t[2], t[3]}});
         }
         entry.row_start.push_back(static_cast<std::uint32_t>(entry.runs.size()));
+        entry.same_as.push_back(static_cast<std::uint32_t>(y));
+        if (y > 0 && same_runs(entry, y - 1, y)) entry.same_as.back() = entry.same_as[static_cast<std::size_t>(y - 1)];
     }
     return entry;
 }
@@ -142,12 +274,18 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
     const std::uint8_t* pixels = texture.pixels();
     const auto stride = static_cast<std::size_t>(texture.width()) * 4u;
     auto* surface = static_cast<std::uint8_t*>(m_target->pixels);
-    const int ro = m_r, go = m_g, bo = m_b, ao = m_a;
+    const Order order{m_r, m_g, m_b, m_a};
+    // Unscaled and unflipped: each run's texels lie side by side, as its pixels do.
+    bool contiguous = true;
+    for (int x = ax.from + 1; x < ax.to && contiguous; ++x) contiguous = columns[x] == columns[x - 1] + 1;
+    const bool fast = !m_reference && same_order;
+    if (fast && !contiguous) m_gathered.resize(m_columns.size());
+    const auto inside = [](int column, const Run& r) { return column >= r.begin && column < r.end; };
+    // Rows of a quad scaled up read one texture row many times over.
+    std::size_t gathered_row = static_cast<std::size_t>(-1);
 
-    for (int y = ay.from; y < ay.to; ++y) {
-        const auto ty = static_cast<std::size_t>(ay.texel(y));
-        const std::uint8_t* src_row = pixels + ty * stride;
-        std::uint8_t* dst_row = surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
+    // The pixels [x0, x1) of each run of texture row ty inside the quad.
+    const auto each_span = [&](std::size_t ty, const auto& use) {
         const Run* run = runs.runs.data() + runs.row_start[ty];
         const Run* row_end = runs.runs.data() + runs.row_start[ty + 1];
         run = std::lower_bound(run, row_end, ax.first, [](const Run& r, int x) { return r.end <= x; });
@@ -156,50 +294,92 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
             const int end = std::min<int>(run->end, ax.last + 1);
             int x0 = 0, x1 = 0;
             ax.pixels_of(begin, end, x0, x1);
+            if (x0 < x1) use(*run, x0, x1);
+        }
+    };
+    std::uint32_t spans_row = static_cast<std::uint32_t>(-1);
+
+    for (int y = ay.from; y < ay.to; ++y) {
+        const auto ty = static_cast<std::size_t>(ay.texel(y));
+        const std::uint8_t* src_row = pixels + ty * stride;
+        std::uint8_t* dst_row = surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
+        if (!fast) {
             // A pixel the estimate takes too many reads a transparent texel and keeps its colour.
-            for (int x = x0; x < x1; ++x) {
-                const std::uint8_t* s = src_row + columns[x] * 4;
-                std::uint8_t* p = dst_row + x * 4;
-                unsigned sa = s[3];
-                if (sa == 0) continue;
-                if (plain && sa == 255) {
-                    if (same_order) {
-                        std::memcpy(p, s, 4);
-                    } else {
-                        p[ro] = s[0];
-                        p[go] = s[1];
-                        p[bo] = s[2];
-                        if (ao >= 0) p[ao] = 255;
-                    }
-                    continue;
-                }
-                unsigned sr = s[0], sg = s[1], sb = s[2];
-                if (!plain) {
-                    sr = sr * mod.r / 255u;
-                    sg = sg * mod.g / 255u;
-                    sb = sb * mod.b / 255u;
-                    sa = sa * mod.a / 255u;
-                }
-                if (sa < 255) {
-                    sr = sr * sa / 255u;
-                    sg = sg * sa / 255u;
-                    sb = sb * sa / 255u;
-                }
-                const unsigned keep = 255u - sa;
-                p[ro] = static_cast<std::uint8_t>(sr + div255(keep * p[ro]));
-                p[go] = static_cast<std::uint8_t>(sg + div255(keep * p[go]));
-                p[bo] = static_cast<std::uint8_t>(sb + div255(keep * p[bo]));
-                if (ao >= 0) p[ao] = static_cast<std::uint8_t>(sa + div255(keep * p[ao]));
+            each_span(ty, [&](const Run&, int x0, int x1) {
+                for (int x = x0; x < x1; ++x) blend_texel(dst_row + x * 4, src_row + columns[x] * 4, mod, plain, order);
+            });
+            continue;
+        }
+        // Rows of one picture often have the same runs, one-coloured ones the same colours.
+        if (spans_row != runs.same_as[ty]) {
+            m_spans.clear();
+            each_span(ty, [&](const Run& run, int x0, int x1) {
+                // One colour over pixels that all read this run: one tinted colour over a span.
+                const bool flat = run.uniform && inside(columns[x0], run) && inside(columns[x1 - 1], run);
+                m_spans.push_back({flat, flat ? tinted(run.colour, mod, plain) : Color4{}, x0, x1});
+            });
+            spans_row = runs.same_as[ty];
+        }
+        for (const Span& span : m_spans) {
+            const int x0 = span.from, x1 = span.to;
+            if (span.flat) {
+                blend_span(dst_row, x0, x1, span.colour);
+                continue;
             }
+            const std::uint8_t* src = src_row + columns[x0] * 4;
+            if (!contiguous) {
+                if (gathered_row != ty) gather(src_row, columns, ax.from, ax.to);
+                gathered_row = ty;
+                src = reinterpret_cast<const std::uint8_t*>(m_gathered.data() + (x0 - ax.from));
+            }
+            blend_texels(dst_row + x0 * 4, src, x1 - x0, mod, plain);
         }
     }
     return true;
+}
+
+// The texels of pixels [from, to) of one texture row, side by side.
+void SpanFiller::gather(const std::uint8_t* src_row, const int* columns, int from, int to) {
+    for (int x = from; x < to; ++x) std::memcpy(&m_gathered[static_cast<std::size_t>(x - from)], src_row + columns[x] * 4, 4);
 }
 
 void SpanFiller::blend_span(std::uint8_t* row, int from, int to, Color4 colour) const {
     const unsigned sa = colour.a;
     const unsigned sr = colour.r * sa / 255u, sg = colour.g * sa / 255u, sb = colour.b * sa / 255u;
     const unsigned keep = 255u - sa;
+    if (!m_reference && keep == 0 && m_a >= 0) {
+        std::uint8_t bytes[4];
+        bytes[m_r] = static_cast<std::uint8_t>(sr);
+        bytes[m_g] = static_cast<std::uint8_t>(sg);
+        bytes[m_b] = static_cast<std::uint8_t>(sb);
+        bytes[m_a] = static_cast<std::uint8_t>(sa);
+        std::uint32_t value = 0;
+        std::memcpy(&value, bytes, 4);
+        for (int x = from; x < to; ++x) std::memcpy(row + x * 4, &value, 4);
+        return;
+    }
+#if defined(__SSE2__)
+    // Every channel, alpha too, is its value plus keep times the old one: four pixels at a time.
+    if (!m_reference && m_a >= 0) {
+        std::int16_t lanes[8] = {};
+        for (int half = 0; half < 8; half += 4) {
+            lanes[half + m_r] = static_cast<std::int16_t>(sr);
+            lanes[half + m_g] = static_cast<std::int16_t>(sg);
+            lanes[half + m_b] = static_cast<std::int16_t>(sb);
+            lanes[half + m_a] = static_cast<std::int16_t>(sa);
+        }
+        const __m128i add = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes));
+        const __m128i keep_lanes = _mm_set1_epi16(static_cast<std::int16_t>(keep));
+        const __m128i zero = _mm_setzero_si128();
+        for (; from + 4 <= to; from += 4) {
+            auto* at = reinterpret_cast<__m128i*>(row + from * 4);
+            const __m128i d = _mm_loadu_si128(at);
+            const __m128i low = _mm_add_epi16(add, div255_lanes(_mm_mullo_epi16(keep_lanes, _mm_unpacklo_epi8(d, zero))));
+            const __m128i high = _mm_add_epi16(add, div255_lanes(_mm_mullo_epi16(keep_lanes, _mm_unpackhi_epi8(d, zero))));
+            _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+        }
+    }
+#endif
     for (int x = from; x < to; ++x) {
         std::uint8_t* p = row + x * 4;
         p[m_r] = static_cast<std::uint8_t>(sr + div255(keep * p[m_r]));

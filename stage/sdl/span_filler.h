@@ -44,29 +44,56 @@ public:
     // false, and nothing drawn, when its corners differ in colour.
     bool fill_triangle(const Vertex& a, const Vertex& b, const Vertex& c, float design_height);
 
+    // The pixel-by-pixel form of both fills, kept to check the faster one
+    // against: both give the same pixels.
+    void set_reference(bool on) { m_reference = on; }
+    bool reference() const { return m_reference; }
+
     // Textures whose runs are kept; forgotten ones are rebuilt when drawn again.
     std::size_t cached_textures() const { return m_runs.size(); }
-    void forget_textures() { m_runs.clear(); }
+    void forget_textures() {
+        m_runs.clear();
+        m_last = nullptr;
+    }
 
 private:
-    // Columns [begin, end) of one texture row whose alpha is not 0.
+    // Columns [begin, end) of one texture row whose alpha is not 0; when
+    // all its texels are one colour, that colour.
     struct Run {
         std::uint16_t begin, end;
+        bool uniform;
+        Color4 colour;
     };
     struct TextureRuns {
         std::uint32_t generation = 0;
         std::vector<std::uint32_t> row_start;  // into runs, one per row plus the end
+        std::vector<std::uint32_t> same_as;    // per row, the first of the rows before it with the same runs
         std::vector<Run> runs;
     };
 
+    // Pixels [from, to) of a quad's row that read one run; flat: all of
+    // them one texel of the colour given (tinted).
+    struct Span {
+        bool flat;
+        Color4 colour;
+        int from, to;
+    };
+
+    static bool same_runs(const TextureRuns& runs, int first, int second);
     const TextureRuns& runs_for(const Texture& texture);
     void blend_span(std::uint8_t* row, int from, int to, Color4 colour) const;
+    void gather(const std::uint8_t* src_row, const int* columns, int from, int to);
 
     SDL_Surface* m_target;
     bool m_usable = false;
     int m_r = 0, m_g = 1, m_b = 2, m_a = 3;  // byte offsets in a target pixel; m_a < 0: no alpha
     std::unordered_map<std::uint64_t, TextureRuns> m_runs;
+    std::uint64_t m_last_id = 0;
+    const TextureRuns* m_last = nullptr;  // the entry of m_last_id
     std::vector<int> m_columns;  // texel column of each pixel column of the quad being filled
+    std::vector<Span> m_spans;              // of the texture row the quad's last row read
+    std::vector<std::uint32_t> m_gathered;  // the texels of those columns in one texture row
+    bool m_reference = false;
 };
 
 }  // namespace stage::sdl

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "stage/draw_node.h"
@@ -85,6 +87,86 @@ stage::Scene* frame(bool linear) {
     top->set_position(400.0f, 240.0f);
     top->set_scale(3.0f);
     scene->add_child(top, 3);
+    return scene;
+}
+
+// Seeded texels of every kind: transparent, opaque and in between, in runs
+// and alone, so that four-pixel groups of the fast blend mix them.
+stage::Texture* noise(int w, int h, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h * 4));
+    int kind = 0;
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        if (byte(random) < 40) kind = byte(random) % 3;
+        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>(byte(random));
+        rgba[i + 3] = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<std::uint8_t>(byte(random));
+    }
+    return stage::Texture::create_from_pixels(w, h, std::move(rgba), "noise");
+}
+
+stage::Texture* flat(std::uint8_t value) {
+    return stage::Texture::create_from_pixels(16, 16, std::vector<std::uint8_t>(16 * 16 * 4, value), "flat");
+}
+
+stage::Sprite* add_sprite(stage::Node* parent, stage::Texture* texture, stage::Vec2 at, float sx, float sy) {
+    stage::Sprite* s = stage::Sprite::create(texture);
+    s->set_anchor({0.0f, 0.0f});
+    s->set_position(at);
+    s->set_scale(sx, sy);
+    parent->add_child(s);
+    return s;
+}
+
+// Like the widget screens: tinted, translucent panels stretched from small
+// cells over most of the screen, text-sized quads, pictures and badges above.
+stage::Scene* window_screen() {
+    stage::Scene* scene = stage::Scene::create();
+    stage::driver().run_scene(scene);
+    stage::Texture* white = flat(255);
+    stage::Texture* grain = noise(32, 32, 7);
+    for (int w = 0; w < 12; ++w) {
+        const stage::Vec2 at{w == 0 ? 0.0f : 200.0f + (w - 1) % 3 * 200.0f, w == 0 ? 5.0f : 5.0f + (w - 1) / 3 * 118.0f};
+        stage::Sprite* panel = add_sprite(scene, w % 3 == 0 ? grain : white, at, 190.0f / 16.0f, (w == 0 ? 470.0f : 110.0f) / 16.0f);
+        if (w % 3 == 0) panel->set_scale(190.0f / 32.0f, (w == 0 ? 470.0f : 110.0f) / 32.0f);
+        panel->set_color({120, 90, 60});
+        panel->set_opacity(200);
+        for (int k = 0; k < 30; ++k) {
+            stage::Sprite* glyph = add_sprite(scene, grain, {at.x + 5.3f + k % 10 * 6.0f, at.y + 8.0f + k / 10 * 11.0f}, 0.17f, 0.33f);
+            glyph->set_color({220, 200, 160});
+        }
+        add_sprite(scene, grain, {at.x + 150.0f, at.y + 45.0f}, 1.0f, 1.0f);
+        add_sprite(scene, white, {at.x + 160.25f, at.y + 85.5f}, 1.0f, 1.0f)->set_opacity(128);
+    }
+    return scene;
+}
+
+// Like the map: layers of hexagon cells, unscaled and scaled down, some
+// turned half round, with grid lines over them.
+stage::Scene* map_screen(float scale) {
+    stage::Scene* scene = stage::Scene::create();
+    stage::driver().run_scene(scene);
+    stage::Texture* texture = cells(false);
+    stage::Texture* grain = noise(64, 64, 11);
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int row = 0; row < 30; ++row) {
+            for (int col = 0; col < 40; ++col) {
+                const int i = row * 40 + col + layer;
+                stage::Sprite* s = stage::Sprite::create(layer == 2 ? grain : texture,
+                                                         {static_cast<float>(i % 2 * 32), static_cast<float>(i / 2 % 2 * 32), 32, 32});
+                s->set_position((3.0f + col * 24.0f) * scale / 0.85f, (7.0f + row * 28.0f + col % 2 * 14.0f) * scale / 0.85f);
+                s->set_scale(layer == 2 ? scale * 0.5f : scale);
+                if (i % 5 == 0) s->set_rotation(180.0f);
+                if (layer == 1 && i % 3 != 0) s->set_visible(false);
+                if (layer == 2 && i % 4 == 1) s->set_opacity(170);
+                scene->add_child(s, layer);
+            }
+        }
+    }
+    stage::DrawNode* grid = stage::DrawNode::create();
+    for (int k = 0; k < 30; ++k) grid->add_segment({0.0f, k * 17.0f}, {800.0f, k * 17.0f + 9.0f}, 0.5f, {0.1f, 0.1f, 0.1f, 0.6f});
+    grid->add_filled_rect({100.0f, 100.0f}, {300.0f, 180.0f}, {0.2f, 0.5f, 0.9f, 0.3f});
+    scene->add_child(grid, 5);
     return scene;
 }
 
@@ -166,6 +248,45 @@ TEST_F(FastPath, GivesSDLsPixelsUpToEdgeRounding) {
 TEST_F(FastPath, SamplesLinearTexturesNearestCloseToSDLsFilter) {
     const Difference d = render_both(true);
     EXPECT_LE(d.unmatched, 0.01) << "moved " << d.moved;
+}
+
+// The fast path and its pixel-by-pixel form must agree to the last bit:
+// SDL's tolerance above then holds for both.
+class FastPathForms : public FastPath {
+protected:
+    std::vector<std::uint8_t> render(const stage::Scene& scene, bool reference) {
+        stage::sdl::SoftwareTarget target(800, 480);
+        stage::sdl::CanvasRenderer direct(target.renderer(), false, target.surface());
+        direct.canvas().set_reference_fill(reference);
+        direct.render_tree(scene);
+        SDL_RenderFlush(target.renderer());
+        EXPECT_GT(direct.canvas().last_filled_quads(), 0u);
+        const SDL_Surface& s = *target.surface();
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(s.w * s.h * 4));
+        for (int y = 0; y < s.h; ++y) {
+            std::memcpy(&pixels[static_cast<std::size_t>(y * s.w * 4)], static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch,
+                        static_cast<std::size_t>(s.w * 4));
+        }
+        return pixels;
+    }
+
+    void expect_same(stage::Scene* scene, const char* what) {
+        stage::driver().step(0.0f);
+        const std::vector<std::uint8_t> reference = render(*scene, true);
+        const std::vector<std::uint8_t> fast = render(*scene, false);
+        const auto [at, _] = std::mismatch(reference.begin(), reference.end(), fast.begin());
+        const auto pixel = (at - reference.begin()) / 4;
+        EXPECT_TRUE(at == reference.end()) << what << ": first difference at x " << pixel % 800 << ", y " << pixel / 800;
+    }
+};
+
+TEST_F(FastPathForms, GivePixelIdenticalFrames) {
+    expect_same(window_screen(), "windows");
+    expect_same(map_screen(0.85f), "map at 0.85");
+    expect_same(map_screen(0.3f), "map at 0.3");
+    expect_same(map_screen(1.0f), "map unscaled");
+    expect_same(frame(false), "mixed frame");
+    expect_same(frame(true), "mixed frame, linear textures");
 }
 
 TEST_F(FastPath, QuadsSharingAnEdgeLeaveNoGap) {
