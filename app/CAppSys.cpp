@@ -220,6 +220,7 @@ void CAppSys::Wire_Computer_Opponent() {
     m_aiBRAIN.Set_DifficultyHandler(&root.DifficultyHandler);
     m_aiBRAIN.Set_AppHooks(this);
     m_aiBRAIN.Set_PhysicalBODY(&m_aiPhysicalBODY);
+    m_aiBRAIN.Set_DefineProvider(&m_AppDefineProvider);
     m_aiPhysicalBODY.Set_Brain(&m_aiBRAIN);
     m_aiPhysicalBODY.Set_GameHandler(&root.GameHandler);
     m_aiPhysicalBODY.Set_AppHooks(this);
