@@ -6,18 +6,7 @@
 
 namespace qv {
 
-class CXAppScreen : public CXScreenScene, public CXInputEventListener {
-public:
-    void On_Touches_Begin(const SXInputTouchEvent&) override {}
-    void On_Touches_End(const SXInputTouchEvent&) override {}
-    void On_Touch_DragMove(const SXInputTouchEvent&) override {}
-    void On_Touches_PinchMove(const SXInputTouchEvent&) override {}
-    void On_MouseRight_Down(const SXInputEvent&) override {}
-    void On_MouseRight_Up(const SXInputEvent&) override {}
-    void On_MouseRight_Clicked(const SXInputEvent&) override {}
-    void On_Key_Down(const SXInputEvent&) override {}
-    void On_Key_Up(const SXInputEvent&) override {}
-};
+class CXAppScreen : public CXScreenScene, public CXInputEventListenerQuiet {};
 
 class CSS1intro : public CXAppScreen {
 public:

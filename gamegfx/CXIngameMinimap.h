@@ -35,7 +35,7 @@ struct SXMinimapViewport {
     bool Is_Drawn() const { return !bottomClipped && !rightClipped; }
 };
 
-class CXIngameMinimap : public CXInputEventListener {
+class CXIngameMinimap : public CXInputEventListenerQuiet {
 public:
     static constexpr float C_Size_Factor = 1.4f;
     static constexpr float C_Design_Width = 800.0f;
@@ -73,13 +73,6 @@ public:
 
     void On_Touches_Begin(const SXInputTouchEvent& event) override;
     void On_Touches_End(const SXInputTouchEvent& event) override;
-    void On_Touch_DragMove(const SXInputTouchEvent&) override {}
-    void On_Touches_PinchMove(const SXInputTouchEvent&) override {}
-    void On_MouseRight_Down(const SXInputEvent&) override {}
-    void On_MouseRight_Up(const SXInputEvent&) override {}
-    void On_MouseRight_Clicked(const SXInputEvent&) override {}
-    void On_Key_Down(const SXInputEvent&) override {}
-    void On_Key_Up(const SXInputEvent&) override {}
 
     // The rules it reads; the game root's handler unless set.
     void Set_GameHandler(const CXGameHandler* pGame) { m_pGame = pGame; }

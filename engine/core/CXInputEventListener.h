@@ -25,4 +25,18 @@ protected:
     virtual ~CXInputEventListener();
 };
 
+// A listener that ignores every event it does not override.
+class CXInputEventListenerQuiet : public CXInputEventListener {
+public:
+    void On_Touches_Begin(const SXInputTouchEvent&) override {}
+    void On_Touches_End(const SXInputTouchEvent&) override {}
+    void On_Touch_DragMove(const SXInputTouchEvent&) override {}
+    void On_Touches_PinchMove(const SXInputTouchEvent&) override {}
+    void On_MouseRight_Down(const SXInputEvent&) override {}
+    void On_MouseRight_Up(const SXInputEvent&) override {}
+    void On_MouseRight_Clicked(const SXInputEvent&) override {}
+    void On_Key_Down(const SXInputEvent&) override {}
+    void On_Key_Up(const SXInputEvent&) override {}
+};
+
 }  // namespace qv

@@ -12,6 +12,14 @@ Rgb Scale(const Rgb& c, double f) {
 }
 
 void Set(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.r / 255, c.g / 255, c.b / 255, alpha); }
+void Ellipse_Path(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 void Fill(cairo_t* cr, const Rgb& c, double alpha) {
     Set(cr, c, alpha);
     cairo_fill(cr);
@@ -141,11 +149,7 @@ void Coin_Stack(cairo_t* cr, double x, double y, double w, double h) {
     const double ch = h / (coins + 1.5);
     for (int i = 0; i < coins; ++i) {
         const double cy = y + h - ch * (i + 1.2);
-        cairo_save(cr);
-        cairo_translate(cr, x + w / 2 + (i % 2 ? 1.0 : -1.0) * w * 0.04, cy);
-        cairo_scale(cr, w / 2 - 1, ch);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        Ellipse_Path(cr, x + w / 2 + (i % 2 ? 1.0 : -1.0) * w * 0.04, cy, w / 2 - 1, ch);
         Fill_Outlined(cr, i == coins - 1 ? Scale(pal::gold, 1.08) : pal::gold, std::max(1.0, w / 16));
     }
 }

@@ -35,6 +35,8 @@ Rgb Scale(const Rgb& c, double f);
 
 void Set(cairo_t* cr, const Rgb& c, double alpha = 1.0);
 void Fill(cairo_t* cr, const Rgb& c, double alpha = 1.0);
+// An ellipse about (cx, cy) with radii rx, ry as the current path.
+void Ellipse_Path(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Fills the current path and strokes it in ink.
 void Fill_Outlined(cairo_t* cr, const Rgb& c, double line = 2.0, const Rgb& outline = pal::ink);
 // Strokes the current path in ink, then again narrower in the colour: a line

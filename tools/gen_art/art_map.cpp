@@ -77,11 +77,9 @@ void Paint_Ground(cairo_t* cr, Ground g, int seed) {
             cairo_paint(cr);
             std::uniform_real_distribution<double> at(18.0, 80.0);
             for (int i = 0; i < 4; ++i) {
-                cairo_save(cr);
-                cairo_translate(cr, at(rng), at(rng));
-                cairo_scale(cr, 11, 5);
-                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-                cairo_restore(cr);
+                const double px = at(rng);  // drawn in a fixed order, whatever the compiler
+                const double py = at(rng);
+                Ellipse_Path(cr, px, py, 11, 5);
                 Fill(cr, pal::pools);
             }
             Speckle(cr, rng, 22, pal::reeds, 7, 1.0);
@@ -247,11 +245,7 @@ void Paint_Line_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
             River_Mouth(cr, qv::C_HexDir_NE);
         } else if (i == 14) {
             // Spare: a small pond.
-            cairo_save(cr);
-            cairo_translate(cr, kCellHex.cx(), kCellHex.cy());
-            cairo_scale(cr, 16, 10);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            Ellipse_Path(cr, kCellHex.cx(), kCellHex.cy(), 16, 10);
             Fill_Outlined(cr, pal::river, 3, pal::bank);
         } else {
             Course(cr, Road_Cell_Sides(i), pal::roadEdge, pal::road, 7, i >= 23);

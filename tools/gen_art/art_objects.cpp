@@ -98,11 +98,7 @@ void City_Cell(cairo_t* cr, int i, double w, double h) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     if (i <= 2) {
         // Town ground: a paved oval.
-        cairo_save(cr);
-        cairo_translate(cr, w / 2, h / 2);
-        cairo_scale(cr, w * 0.46, h * 0.42);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        Ellipse_Path(cr, w / 2, h / 2, w * 0.46, h * 0.42);
         Fill_Outlined(cr, light ? Rgb{230, 226, 216} : pal::beach, 2, pal::roadEdge);
     } else if (i <= 8) {
         // Towers and roofs.
@@ -160,17 +156,9 @@ void City_Cell(cairo_t* cr, int i, double w, double h) {
         Tent(cr, w, h, light ? pal::white : Mix(pal::felt, pal::white, 0.2 * (i % 3)), i >= 28);
     } else if (i == 31) {
         // The tent village's trampled ring.
-        cairo_save(cr);
-        cairo_translate(cr, w / 2, h / 2);
-        cairo_scale(cr, w * 0.47, h * 0.4);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        Ellipse_Path(cr, w / 2, h / 2, w * 0.47, h * 0.4);
         Fill(cr, light ? pal::white : pal::steppeLight, 0.9);
-        cairo_save(cr);
-        cairo_translate(cr, w / 2, h / 2);
-        cairo_scale(cr, w * 0.3, h * 0.24);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        Ellipse_Path(cr, w / 2, h / 2, w * 0.3, h * 0.24);
         Fill(cr, light ? Rgb{235, 235, 235} : pal::steppe, 0.9);
     } else {
         House(cr, w * 0.3, h * 0.2, w * 0.4, h * 0.7, wall, roof);

@@ -158,11 +158,7 @@ void Horse(cairo_t* cr, double w, double h, const Coat& coat, bool gallop) {
     cairo_curve_to(cr, 2, 34, 4, 50, 6, 56);
     Ink_Stroke(cr, 3.5, coat.mane, 2.5);
     // Body, neck and head.
-    cairo_save(cr);
-    cairo_translate(cr, 38, 36);
-    cairo_scale(cr, 27, 12);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse_Path(cr, 38, 36, 27, 12);
     Fill_Outlined(cr, coat.body, 2);
     cairo_move_to(cr, 54, 32);
     cairo_line_to(cr, 62, 12);
@@ -200,11 +196,7 @@ void Mirror(cairo_t* cr, double w) {
 
 void Foot_Legs(cairo_t* cr, double w, double h, bool facingRight) {
     if (!facingRight) Mirror(cr, w);
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h - 5);
-    cairo_scale(cr, 13, 4);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse_Path(cr, w / 2, h - 5, 13, 4);
     Fill(cr, pal::ink, 0.35);
     for (int s = -1; s <= 1; s += 2) {
         cairo_move_to(cr, w / 2 + s * 4, h * 0.2);

@@ -153,21 +153,13 @@ void Icon_Shape(cairo_t* cr, Icon icon, double w, double h) {
             Ink_Stroke(cr, s * 0.07, pal::timber, s * 0.14 - s * 0.07);
             break;
         case Icon::Eye:
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, s * 0.4, s * 0.22);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            Ellipse_Path(cr, cx, cy, s * 0.4, s * 0.22);
             Fill_Outlined(cr, pal::white, 2);
             cairo_arc(cr, cx, cy, s * 0.12, 0, 2 * M_PI);
             Fill(cr, pal::ink);
             break;
         case Icon::Handshake:
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, s * 0.4, s * 0.2);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            Ellipse_Path(cr, cx, cy, s * 0.4, s * 0.2);
             Fill_Outlined(cr, pal::skin, 2);
             cairo_move_to(cr, cx - s * 0.1, cy - s * 0.2);
             cairo_line_to(cr, cx + s * 0.1, cy + s * 0.2);
@@ -519,17 +511,9 @@ void Paint_World_Map(Sheet& sheet, const qv::CXRectList&) {
     }
     cairo_close_path(cr);
     Fill_Outlined(cr, pal::grass, 2, pal::bank);
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.35, h * 0.4);
-    cairo_scale(cr, w * 0.2, h * 0.2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse_Path(cr, w * 0.35, h * 0.4, w * 0.2, h * 0.2);
     Fill(cr, pal::steppe);
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.72, h * 0.55);
-    cairo_scale(cr, w * 0.14, h * 0.16);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse_Path(cr, w * 0.72, h * 0.55, w * 0.14, h * 0.16);
     Fill(cr, pal::steppeLight);
     for (int k = 0; k < 14; ++k) {
         const double x = w * (0.3 + 0.03 * k), y = h * (0.62 + 0.02 * u(rng));
