@@ -252,7 +252,7 @@ void CAppSys::Apply_Stored_Settings() {
             }
         }
     }
-    // The brain takes the speed index once the computer opponent is built.
+    m_aiBRAIN.Set_aiSpeed_Index(Get_Value__SDX_aiSpeed());
 }
 
 void CAppSys::Fill_TempSpawn_Templates() {
@@ -393,7 +393,7 @@ void CAppSys::Event__Building_Conquered(POID newOwner, POID oldOwner) {
     root.GameZoneBorderHandler.Build_GFX();
     CXGameHandler& game = root.GameHandler;
     if (oldOwner != m_HumanPlayer && Is_Valid_POID(oldOwner)) {
-        // The lost-province compensation gold comes with the computer opponent.
+        m_aiBRAIN.m_Helper.Give_AI_GameZone_Lost_Gold_Compensation(oldOwner);
         if (game.Get_BuildingList(oldOwner).empty()) {
             game.Release_All_Player_Units(oldOwner);
             if (CXGamePlayer* pPlayer = game.Get_GamePlayer(oldOwner)) pPlayer->m_IsAlive = false;

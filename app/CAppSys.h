@@ -132,7 +132,6 @@ public:
     // Frame update.
     void Update_GUI_Object_Visibility();
     void Hide__DoBattle_Windows() {}
-    int Get_Player_Gold___Building_Conquer(POID, GOID, int) const { return 0; }
     CXString Get_WMainBottom_Active_GameObject_Info_Text() const { return CXString(); }
     // Queues the death sound of a battle; a later one replaces it.
     void Sfx_Queue_BattleDeath(CXID sound, int delayMilliseconds);
@@ -151,6 +150,50 @@ public:
     SGamePlay_ss4_Data Get_GamePlay_Data() const override { return m_GamePlayData; }
     const CXAppPlayerDisplayData* Get_Player_Display_Data() const override { return &m_PlayerDisplay; }
     CXWorldmapNode* Get_App_Worldmap_Node() const override { return worldmapHexa001; }
+
+    // Scenario start, continue, restart and leaving
+    // Activates the gameplay screen and keeps {campaign, scenario, difficulty} as the running game.
+    bool Activate_ScreenScene4_And_Set_Gameplay_Data(int campaign, int scenario, int difficulty);
+    // The overview maps' picture cell and size for the map file; the minimap's corner is kept
+    // from the map's touches.
+    void Update_Minimap_At_Gamestart(const CXString& mapFile);
+    // The human's carried units from the carry-over text.
+    bool Save_UnitLists_For_Scenario_Transition(const CXString& text);
+    // The whole game as text under the scenario's map file name, into autosave.
+    void Save_Gamestate_To_SDX_autosave(const CXString& mapFile) const;
+
+    // Turn flow and scenario outcome
+    void End_Turn__For_Player() override;
+    void End_Turn__To_Start_Next_Turn();
+    void Start_Turn_For_Player(POID player);
+    CXRowCol Get_Player_Start_Turn_Camera_Tile_Position(POID player);
+    bool Check_And_Handle_GameOver();
+    bool Check_And_Handle_ScenarioCompleted();
+    // The reward and the two turn counts are not shown.
+    void Prepare_And_Open__ScenarioCompleted_Window(int campaign, int scenario, int difficulty, int reward, int turns,
+                                                     int turnsAgain);
+    int Get_Scenario_Completion_GoldReward(int base, int difficulty) const;
+    // The gold a player gets for taking (razing) another owner's settlement.
+    int Get_Player_Gold___Building_Conquer(POID player, GOID building, int difficulty) const override;
+    int Get_Player_Gold___Building_Raze(POID player, GOID building, int difficulty) const;
+    // The computer player in turn plays while its body has control.
+    bool Is_AI_In_Control() const;
+
+    // Turn and scenario information windows
+    void Prepare__WStartTurnInfo();
+    void Prepare__IncomeInfo();
+    bool Prepare__WScenarioObjectives();
+    void Show_WStartTurnInfo();
+    void Hide_WStartTurnInfo();
+    void Show_WScenarioOverview_And_Set_Data();
+    void Hide_WScenarioOverview_And_Set_Data();
+    void Show_WDifficulty_And_Set_Data(int difficulty, const CXPoint& position);
+    void Hide_WDifficulty_And_Set_Data();
+    void Hide_Before_AI_Gameplay_ss4gameplay_Windows();
+    void Show_After_AI_Gameplay_ss4gameplay_Windows();
+    void Hide__Confirm_Windows();
+    void Prepare_And_Open__WScenarioObjectivesCompleted();
+    bool Is_Scenario_Objectives_Completed(int campaign, int scenario) const;
 
     // Members in declaration order.
     CXWorldmapNode* worldmapHexa001 = nullptr;

@@ -50,7 +50,7 @@ void CAppSys::Update_Gameplay(float dt) {
     root.GameGFXItemHandler.Update(m_HumanPlayer, m_PlayerInTurn, node, dt);
     root.GameGFXItemHandler.Update_For_Vision(m_HumanPlayer, node);
     m_IngameMinimap.Update(dt);
-    // The computer opponent's body plays its turn here once it is built.
+    if (m_aiPhysicalBODY.Is_GameControl_Active()) m_aiPhysicalBODY.Update_GameControl();
     Update_GUI_Object_Visibility();
     root.AmbientSFXSystem.Update();
 }

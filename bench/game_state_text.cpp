@@ -1,7 +1,9 @@
 // Time to write and read the game-state text of a full game: 310 objects (240 units with tasks
 // and battle groups, 70 named settlements) of six players on the shipped 44 x 82 map. Reading
 // includes releasing the game before and the game-event lines that creation writes. Saving the
-// text to a file (written whole beside it, then moved over the old one) is timed apart.
+// text to a file (written whole beside it, then moved over the old one) is timed apart, and so
+// is the settings store's flush of the autosave text at the end of a game turn: the round trip
+// is the end of turn's text and the continue's read.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "game/CXGameHandler.h"
 #include "game/CXGameUnit.h"
 #include "stage/files.h"
+#include "stage/settings.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -120,5 +123,18 @@ void BM_GamestateText_Atomic_File_Write(benchmark::State& state) {
     state.counters["written"] = written ? 1 : 0;
 }
 BENCHMARK(BM_GamestateText_Atomic_File_Write)->Unit(benchmark::kMicrosecond);
+
+// What the end of a game turn adds to the text: the store takes it as autosave and flushes.
+void BM_GamestateText_Autosave_Store_Flush(benchmark::State& state) {
+    const std::string& text = Full_Game().text;
+    stage::SettingsStore& store = stage::settings();
+    bool flushed = true;
+    for (auto _ : state) {
+        store.set("autosave", text);
+        flushed = store.flush() && flushed;
+    }
+    state.counters["flushed"] = flushed ? 1 : 0;
+}
+BENCHMARK(BM_GamestateText_Autosave_Store_Flush)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -59,7 +59,23 @@ bool CXGameEventHandler::Release() {
 void CXGameEventHandler::Add_Event(const SXGameEvent& event) const {
     if (!Is_Ready_To_Use()) return;
     const CXString line = Get_Event_Line(event);
-    if (!line.Is_Empty()) m_pRoot->Write_Log_GameEvent(line);
+    if (line.Is_Empty()) return;
+    if (m_BatchDepth > 0) {
+        m_BatchLines += line.Get_Std_String();
+    } else {
+        m_pRoot->Write_Log_GameEvent(line);
+    }
+}
+
+void CXGameEventHandler::Begin_Batch() const {
+    if (m_Batching) ++m_BatchDepth;
+}
+
+void CXGameEventHandler::End_Batch() const {
+    if (m_BatchDepth == 0 || --m_BatchDepth > 0) return;
+    if (!m_BatchLines.empty()) m_pRoot->Write_Log_GameEvent(CXString(m_BatchLines));
+    // The storage stays for the next batch.
+    m_BatchLines.clear();
 }
 
 CXString CXGameEventHandler::Get_Event_Line(const SXGameEvent& event) {

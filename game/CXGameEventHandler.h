@@ -2,6 +2,7 @@
 // Game events: what happened to players and objects. Creating and removing a player, a
 // settlement or a unit writes one line into the game-event log; the other kinds write nothing.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/CXGeometry.h"
 #include "engine/core/CXString.h"
@@ -47,7 +48,15 @@ public:
     bool Is_Ready_To_Use() const { return m_Constructed && m_Ready; }
 
     // Writes the event's line, if its kind has one, to the game-event log; dropped when not ready.
+    // Inside a batch the line waits for the batch's end.
     void Add_Event(const SXGameEvent& event) const;
+
+    // Lines added between the outermost begin and its end are written as one piece at the end:
+    // a whole game built or released costs one write instead of one per object, with the same
+    // bytes in the log. Off, every line is written at once (the plain writer).
+    void Begin_Batch() const;
+    void End_Batch() const;
+    void Set_Batching(bool on) { m_Batching = on; }
 
     // The line of an event; empty for a kind that writes none.
     static CXString Get_Event_Line(const SXGameEvent& event);
@@ -56,6 +65,22 @@ private:
     const CXGameRoot* m_pRoot;
     bool m_Constructed = true;
     bool m_Ready = false;
+    bool m_Batching = true;
+    // Batching does not change what the log receives, so a const owner may batch.
+    mutable int m_BatchDepth = 0;
+    mutable std::string m_BatchLines;
+};
+
+// A batch of the game root's game-event lines for the scope's lifetime.
+class CXGameEventBatch {
+public:
+    explicit CXGameEventBatch(const CXGameEventHandler& handler) : m_Handler(handler) { m_Handler.Begin_Batch(); }
+    ~CXGameEventBatch() { m_Handler.End_Batch(); }
+    CXGameEventBatch(const CXGameEventBatch&) = delete;
+    CXGameEventBatch& operator=(const CXGameEventBatch&) = delete;
+
+private:
+    const CXGameEventHandler& m_Handler;
 };
 
 }  // namespace qv

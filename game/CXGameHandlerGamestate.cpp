@@ -217,6 +217,7 @@ bool CXGameHandler::Has_Retrieved_Section(const char* pHeader) const {
 
 bool CXGameHandler::Build_Gamestate_From_Retrieved_GamestateData() {
     if (!Is_Ready_To_Use() || !m_GamestateRetrieved) return false;
+    const CXGameEventBatch batch(rootGame.Get_GameEventHandler());
     Reset_Data_Release_All_Objects();
     // Whatever the text leaves out must not come from the game before.
     m_DiplomacyHandler.Reset(E_DIPLOMACY_STATUS___PEACE);

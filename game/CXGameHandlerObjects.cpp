@@ -365,6 +365,7 @@ bool CXGameHandler::Release_All_Player_Units(POID id) {
 
 bool CXGameHandler::Reset_Data_Release_All_Objects() {
     if (!Is_Ready_To_Use()) return false;
+    const CXGameEventBatch batch(rootGame.Get_GameEventHandler());
     for (POID player = 0; player < C_Max_Players; ++player) Release_GamePlayer(player);
     // Each update would only see the owner's remaining objects; the last one, with none left,
     // is the one that counts.

@@ -38,3 +38,50 @@ TEST_F(LoadLogsTest, LoadingAGameWritesTheGameLogsAsBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A load writes its game-event lines as one piece; the log must read as with one write a line.
+class BatchedEventLogTest : public gs_test::GamestateTest {
+protected:
+    std::string Event_Log_After_Two_Loads(bool batching) {
+        qv::CXGameEventHandler& events = qv::rootGame.Get_GameEventHandler();
+        events.Set_Batching(batching);
+        const std::string path = m_Folder.file(qv::CXGameRoot::C_GameEventLog_Name);
+        const std::size_t before = qv_test::read_file(path).size();
+        const std::string text = Write();
+        EXPECT_TRUE(Load(text));
+        EXPECT_TRUE(Load(text));
+        events.Set_Batching(true);
+        return qv_test::read_file(path).substr(before);
+    }
+};
+
+TEST_F(BatchedEventLogTest, BatchedAndLineByLineWritersGiveTheSameBytes) {
+    Build_Fixture_Game();
+    const std::string plain = Event_Log_After_Two_Loads(false);
+    const std::string batched = Event_Log_After_Two_Loads(true);
+    EXPECT_FALSE(plain.empty());
+    EXPECT_EQ(batched, plain);
+}
+
+TEST_F(BatchedEventLogTest, NestedBatchesWriteAtTheOutermostEnd) {
+    const qv::CXGameEventHandler& events = qv::rootGame.Get_GameEventHandler();
+    const std::string path = m_Folder.file(qv::CXGameRoot::C_GameEventLog_Name);
+    const std::size_t before = qv_test::read_file(path).size();
+    const qv::SXGameEvent create = qv::SXGameEvent::Make(qv::E_GAMEEVENT___UNIT_CREATE, 7, 2, qv::CXRowCol(3, 4));
+    const qv::SXGameEvent remove = qv::SXGameEvent::Make(qv::E_GAMEEVENT___UNIT_REMOVE, 7);
+    {
+        const qv::CXGameEventBatch outer(events);
+        events.Add_Event(create);
+        {
+            const qv::CXGameEventBatch inner(events);
+            events.Add_Event(remove);
+        }
+        EXPECT_EQ(qv_test::read_file(path).size(), before) << "written before the outermost batch ended";
+    }
+    EXPECT_EQ(qv_test::read_file(path).substr(before), gs_test::Str(qv::CXGameEventHandler::Get_Event_Line(create)) +
+                                                           gs_test::Str(qv::CXGameEventHandler::Get_Event_Line(remove)));
+}
+
+}  // namespace

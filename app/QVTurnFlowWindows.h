@@ -1,0 +1,35 @@
+#pragma once
+// What the scenario start and the turn flow show in the gameplay bars and the main menu, and
+// the steps they hand to the tutorial and the transfer window.
+#include "game/CXGameIDHandler.h"
+
+namespace qv {
+
+// Main bar.
+void Enable_MainMenu_NextUnit_Button();
+void Show_Turn_Number_On_Main_Bar(int turn);
+// The player's shield (cell 0 outside 0..7) and name in its colour (white outside 0..7).
+void Show_Player_On_Main_Bar(POID player);
+// The gold and points icons and labels, shown while the human is in turn.
+void Show_Gold_And_Points_On_Main_Bar(bool visible);
+// The main menu's first window, shown and active.
+void Open_Main_Menu_Window();
+
+// Outcome.
+// The game-over or the scenario-completed window is open.
+bool Is_Outcome_Window_Visible();
+void Hide_Computer_Turn_Message_Boxes();
+// The start-of-turn, objectives and income windows.
+void Hide_Start_Of_Turn_Set();
+void Open_GameOver_Window(int campaign, int scenario, int difficulty);
+
+// The tutorial's events.
+void Tutorial_Start_ShowTip_Delay();
+void Tutorial_On_Event_Start_Turn();
+void Tutorial_On_Event_Continue_Game();
+void Tutorial_Restart();
+void Tutorial_Hide_Tip();
+// The transfer window's default unit list.
+void Transfer_Make_Manual__listUnitData_default();
+
+}  // namespace qv
