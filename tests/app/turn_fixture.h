@@ -1,0 +1,30 @@
+#pragma once
+// The launched application with the first scenario of the campaign started as the campaign
+// screen starts it, and the game-state text and the stored settings at hand to compare.
+#include <string>
+
+#include "app/CAppSys.h"
+#include "engine/core/CXExternalRoot.h"
+#include "game/CXGameHandler.h"
+#include "tests/app/app_fixture.h"
+
+namespace app_test {
+
+class TurnTest : public AppTest {
+protected:
+    // Launches and starts campaign 0 at the difficulty; false when it did not reach the
+    // gameplay screen.
+    bool Start_New_Campaign(int difficulty = 0);
+    static qv::CXGameHandler& Game() { return qv::root.GameHandler; }
+    static qv::CXGamePlayer& Human() { return *Game().Get_GamePlayer(qv::APP.m_HumanPlayer); }
+    // The running game as the end of a turn saves it.
+    static std::string Gamestate_Text();
+    // What the game log holds so far.
+    static std::string Game_Log();
+    // Every settlement of the player passes to the new owner, without the conquest's events.
+    static void Hand_Over_Settlements(qv::POID from, qv::POID to, int count);
+    // Frames of dt ms until the computer players have played (capped); the frames run.
+    int Frames_Until_Human_In_Turn(int maxFrames, int dt = 50);
+};
+
+}  // namespace app_test
