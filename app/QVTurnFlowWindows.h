@@ -18,18 +18,27 @@ void Open_Main_Menu_Window();
 // Outcome.
 // The game-over or the scenario-completed window is open.
 bool Is_Outcome_Window_Visible();
-void Hide_Computer_Turn_Message_Boxes();
 // The start-of-turn, objectives and income windows.
 void Hide_Start_Of_Turn_Set();
 void Open_GameOver_Window(int campaign, int scenario, int difficulty);
 
-// The tutorial's events.
+// What this flow hands to the parts built apart (CAppSysTurnSeams.cpp). The tutorial:
 void Tutorial_Start_ShowTip_Delay();
 void Tutorial_On_Event_Start_Turn();
 void Tutorial_On_Event_Continue_Game();
 void Tutorial_Restart();
 void Tutorial_Hide_Tip();
+void Tutorial_Show_Tutorial_Window();
+void Tutorial_Show_BarsTutor_Windows();
 // The transfer window's default unit list.
 void Transfer_Make_Manual__listUnitData_default();
+// The computer-turn message box and the war box.
+void Hide_Computer_Turn_Message_Boxes();
+void Computer_Turn_Event_WStartNewTurn_Show();
+bool Exists_War_Message_Box();
+void Computer_Turn_Show_War_Message(POID declarer);
+void Computer_Turn_Hide_War_Message();
+// The map interaction's movement mode of a unit.
+void Enter_Movement_Mode(GOID unit);
 
 }  // namespace qv
