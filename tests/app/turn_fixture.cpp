@@ -1,7 +1,9 @@
 #include "tests/app/turn_fixture.h"
 
 #include "app/CSSScreens.h"
+#include "app/QVAppWindows.h"
 #include "app/QVScenarioFlow.h"
+#include "app/QVWindowBuild.h"
 #include "game/CXGCampaignHandler.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameRoot.h"
@@ -10,11 +12,22 @@
 
 namespace app_test {
 
+void TurnTest::Build_Windows() {
+    // The screens build their windows at start-up once they do; until then the test does.
+    if (!qv::win_S2_01.Is_Ready_To_Use()) qv::Build_Windows_ss2mainmenu();
+    if (!qv::win_S4_WMainTop.Is_Ready_To_Use()) qv::Build_Windows_ss4gameplay();
+}
+
 bool TurnTest::Start_New_Campaign(int difficulty) {
     if (!Launch()) return false;
+    Build_Windows();
     qv::APP.m_NewGame_Campaign = 0;
     qv::APP.m_Campaign_Continue_Mode = 0;
     qv::Helper__CallBack_GUI___ss3campaign__Start_Campaign_Goto__ss4gameplay(difficulty);
+    // The gameplay screen's activation hides its outcome windows once it does.
+    for (qv::GXWindow* pWindow : {&qv::win_S4_WGameOver, &qv::win_S4_WScenarioCompleted, &qv::win_S4_WCampaignCompleted}) {
+        pWindow->Set_Visible(false);
+    }
     return qv::ss4gameplay.Is_Active();
 }
 
