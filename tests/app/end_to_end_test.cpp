@@ -11,8 +11,6 @@
 #include "app/QVAppWindows.h"
 #include "engine/core/CXRandomNumberGenerator.h"
 #include "game/CXGameUnit.h"
-#include "platform/AppGameLayer.h"
-#include "stage/frame_driver.h"
 #include "tests/app/turn_fixture.h"
 #include "worldmap/CXWorldmapNode.h"
 
@@ -24,36 +22,17 @@ using qv::CXRowCol;
 using qv::GOID;
 using qv::POID;
 
-constexpr int kFrameMs = 50;
 constexpr int kComputerTurnFrameCap = 4000;
 constexpr int kWalkFrameCap = 200;
 constexpr int kTurnsToReachAnEnemy = 12;
 
 class EndToEndTest : public TurnTest {
 protected:
-    void Tap(float x, float y) {
-        Touch_At(x, y);
-        Step_Milliseconds(kFrameMs);
-    }
-    // The widget's centre as the toolkit reports it.
-    void Tap(const qv::GXConfigurableParent& widget) {
-        const qv::CXPoint at = widget.Get_Screen_Position();
-        const qv::CXSize size = widget.Get_Size();
-        Tap(at.x + size.width / 2.0f, at.y + size.height / 2.0f);
-    }
-    // The tile's centre on the screen through the map's camera and zoom.
-    void Tap(const CXRowCol& tile) {
-        const qv::CXPoint map = APP.worldmapHexa001->Get_Tile_Mid_Position_LUP(tile);
-        const float scale = pAppGameLayer->Get_GameLayer_Scale();
-        const stage::Size window = stage::driver().window_size();
-        Tap((map.x - pAppGameLayer->Get_Camera_X()) * scale + window.width / 2.0f,
-            (map.y - pAppGameLayer->Get_Camera_Y()) * scale + window.height / 2.0f);
-    }
     void Wait_For_Walk(GOID unit) {
         for (int frame = 0; frame < kWalkFrameCap; ++frame) {
             const qv::CXGameUnit* pUnit = Game().Get_GameUnit_By_Index(unit);
             if (pUnit == nullptr || !pUnit->m_IsWalking) return;
-            Step_Milliseconds(kFrameMs);
+            Step_Milliseconds(C_Frame_Ms);
         }
         ADD_FAILURE() << "unit " << unit << " still walks";
     }
@@ -76,15 +55,12 @@ protected:
         return best;
     }
     static std::string Text(const qv::GXLabel& label) { return label.Get_Text().Get_Std_String(); }
-    static bool Holds_Turn(const std::string& text, int turn) {
-        return text.find("#.....Turn.....\n#" + std::to_string(turn) + ",") != std::string::npos;
-    }
     // Ends the human's turn through the confirm window and plays the computer turns out.
     void End_Turn_By_Touches() {
         Tap(qv::btn_S4_WMainMenu_02);
         ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
         Tap(qv::btn_S4_WEndTurnConfirm__Yes);
-        ASSERT_LT(Frames_Until_Human_In_Turn(kComputerTurnFrameCap, kFrameMs), kComputerTurnFrameCap);
+        ASSERT_LT(Frames_Until_Human_In_Turn(kComputerTurnFrameCap, C_Frame_Ms), kComputerTurnFrameCap);
     }
     // Moves the unit one move closer to the target, or attacks it when it is in reach; true
     // once it attacked.
@@ -129,7 +105,7 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     qv::RandomNumberGenerator.Set_Seed(20261227);
     ASSERT_TRUE(Launch());
     Build_Windows();
-    Step_Milliseconds(kFrameMs);
+    Step_Milliseconds(C_Frame_Ms);
     ASSERT_TRUE(qv::ss1intro.Is_Active());
     Tap(400.0f, 240.0f);
     ASSERT_TRUE(qv::ss2mainmenu.Is_Active());
@@ -194,7 +170,7 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     // A fresh run on the same folder continues the saved game.
     ASSERT_TRUE(Relaunch());
     Build_Windows();
-    Step_Milliseconds(kFrameMs);
+    Step_Milliseconds(C_Frame_Ms);
     Tap(400.0f, 240.0f);
     ASSERT_TRUE(qv::ss2mainmenu.Is_Active());
     Tap(qv::btn_S2_W01_ContinueGame);

@@ -1,13 +1,20 @@
 #include "tests/app/turn_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
 #include "app/QVScenarioFlow.h"
 #include "app/QVWindowBuild.h"
+#include "app/QVWindowLayout.h"
 #include "game/CXGCampaignHandler.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameRoot.h"
+#include "platform/AppGameLayer.h"
 #include "stage/files.h"
+#include "stage/frame_driver.h"
+#include "worldmap/CXWorldmapNode.h"
 #include "tests/support/test_support.h"
 
 namespace app_test {
@@ -24,9 +31,16 @@ bool TurnTest::Start_New_Campaign(int difficulty) {
     qv::APP.m_NewGame_Campaign = 0;
     qv::APP.m_Campaign_Continue_Mode = 0;
     qv::Helper__CallBack_GUI___ss3campaign__Start_Campaign_Goto__ss4gameplay(difficulty);
-    // The gameplay screen's activation hides its outcome windows once it does.
-    for (qv::GXWindow* pWindow : {&qv::win_S4_WGameOver, &qv::win_S4_WScenarioCompleted, &qv::win_S4_WCampaignCompleted}) {
-        pWindow->Set_Visible(false);
+    // What the gameplay screen's activation leaves open once it does: the bars, and what the
+    // start opened over them.
+    const qv::GXWindow* const kept[] = {&qv::win_S4_WMainTop, &qv::win_S4_WMainBottom, &qv::win_S4_WMainMenu,
+                                        &qv::win_S4_WScenarioOverview, &qv::win_S4_WIncomeInfo,
+                                        &qv::win_S4_WScenarioObjectives, &qv::win_S4_WDifficulty};
+    for (const qv::SXLayoutWindow& row : qv::kLayoutWindows) {
+        if (row.screen != qv::E_LayoutScreen::ss4gameplay || std::find(std::begin(kept), std::end(kept), row.pWindow) != std::end(kept)) {
+            continue;
+        }
+        row.pWindow->Set_Visible(false);
     }
     return qv::ss4gameplay.Is_Active();
 }
@@ -47,6 +61,25 @@ void TurnTest::Hand_Over_Settlements(qv::POID from, qv::POID to, int count) {
         if (count-- <= 0) break;
         Game().Get_GameBuilding_By_Index(id)->m_Owner = to;
     }
+}
+
+void TurnTest::Tap(float x, float y) {
+    Touch_At(x, y);
+    Step_Milliseconds(C_Frame_Ms);
+}
+
+void TurnTest::Tap(const qv::GXConfigurableParent& widget) {
+    const qv::CXPoint at = widget.Get_Screen_Position();
+    const qv::CXSize size = widget.Get_Size();
+    Tap(at.x + size.width / 2.0f, at.y + size.height / 2.0f);
+}
+
+void TurnTest::Tap(const qv::CXRowCol& tile) {
+    const qv::CXPoint map = qv::APP.worldmapHexa001->Get_Tile_Mid_Position_LUP(tile);
+    const float scale = pAppGameLayer->Get_GameLayer_Scale();
+    const stage::Size window = stage::driver().window_size();
+    Tap((map.x - pAppGameLayer->Get_Camera_X()) * scale + window.width / 2.0f,
+        (map.y - pAppGameLayer->Get_Camera_Y()) * scale + window.height / 2.0f);
 }
 
 int TurnTest::Frames_Until_Human_In_Turn(int maxFrames, int dt) {

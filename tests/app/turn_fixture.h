@@ -6,12 +6,15 @@
 #include "app/CAppSys.h"
 #include "engine/core/CXExternalRoot.h"
 #include "game/CXGameHandler.h"
+#include "engine/gui/GXConfigurableParent.h"
 #include "tests/app/app_fixture.h"
 
 namespace app_test {
 
 class TurnTest : public AppTest {
 protected:
+    static constexpr int C_Frame_Ms = 50;
+
     // Launches and starts campaign 0 at the difficulty; false when it did not reach the
     // gameplay screen.
     bool Start_New_Campaign(int difficulty = 0);
@@ -20,10 +23,20 @@ protected:
     static qv::CXGamePlayer& Human() { return *Game().Get_GamePlayer(qv::APP.m_HumanPlayer); }
     // The running game as the end of a turn saves it.
     static std::string Gamestate_Text();
+    // The game-state text is of that game turn.
+    static bool Holds_Turn(const std::string& text, int turn) {
+        return text.find("#.....Turn.....\n#" + std::to_string(turn) + ",") != std::string::npos;
+    }
     // What the game log holds so far.
     static std::string Game_Log();
     // Every settlement of the player passes to the new owner, without the conquest's events.
     static void Hand_Over_Settlements(qv::POID from, qv::POID to, int count);
+    // A touch at the screen point, then a frame.
+    void Tap(float x, float y);
+    // At the widget's centre as the toolkit reports it.
+    void Tap(const qv::GXConfigurableParent& widget);
+    // At the tile's centre on the screen, through the map's camera and zoom.
+    void Tap(const qv::CXRowCol& tile);
     // Frames of dt ms until the computer players have played (capped); the frames run.
     int Frames_Until_Human_In_Turn(int maxFrames, int dt = 50);
 };

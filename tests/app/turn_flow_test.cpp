@@ -1,8 +1,11 @@
 // The turn from player to player on the first scenario of the campaign: the computer players'
 // turns, the save of every game turn, completion and game over, and the start tile of a turn.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/CSSScreens.h"
+#include "app/QVAppWindows.h"
 #include "game/CXDifficultyHandler.h"
 #include "game/CXGCampaignHandler.h"
 #include "game/CXGameBuilding.h"
@@ -217,6 +220,58 @@ TEST_F(TurnTest, TakeGoldFollowsTheTypeAndTheTakersFactor) {
     EXPECT_EQ(APP.Get_Scenario_Completion_GoldReward(81, 1), 101);
     EXPECT_EQ(APP.Get_Scenario_Completion_GoldReward(80, 7), 0);
     level.m_HumanBuildingGoldFactor = level.m_AIBuildingGoldFactor = level.m_CompletionRewardFactor = 1.0f;
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+// The End Turn button and the confirm's Yes, touched where the toolkit shows them.
+class TurnTouchTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        Store("aiSpeed", "4");
+        ASSERT_TRUE(Start_New_Campaign());
+        Tap(qv::btn_S4_WScenarioOverview__Continue);
+        ASSERT_FALSE(qv::win_S4_WScenarioOverview.Is_Visible());
+    }
+    void End_Turn_By_Touches() {
+        Tap(qv::btn_S4_WMainMenu_02);
+        ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
+        Tap(qv::btn_S4_WEndTurnConfirm__Yes);
+    }
+};
+
+TEST_F(TurnTouchTest, HoldingTheThresholdAtTheEndOfTheTurnCompletesTheScenario) {
+    for (POID p = 0; p < qv::C_Max_Players; ++p) {
+        if (p != APP.m_HumanPlayer) Hand_Over_Settlements(p, APP.m_HumanPlayer, 100);
+    }
+    Clear_Audio_Calls();
+    End_Turn_By_Touches();
+    EXPECT_FALSE(qv::win_S4_WEndTurnConfirm.Is_Visible());
+    EXPECT_TRUE(qv::win_S4_WScenarioCompleted.Is_Visible());
+    EXPECT_EQ(APP.m_PlayerInTurn, APP.m_HumanPlayer);
+    EXPECT_EQ(Game().Get_Turn(), 1);
+    EXPECT_EQ(Stored("currentScenarioScores"), "1,0,0,0,0");
+    EXPECT_EQ(Stored("scenario"), "1");
+    const std::vector<std::string> calls = Audio_Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "play_music mfx_scenario_completed_MP3.mp3 loop"), calls.end());
+}
+
+TEST_F(TurnTouchTest, LosingEverySettlementEndsTheGameAtTheNextGameTurn) {
+    Hand_Over_Settlements(APP.m_HumanPlayer, 1, 100);
+    Clear_Audio_Calls();
+    End_Turn_By_Touches();
+    ASSERT_LT(Frames_Until_Human_In_Turn(kFrameCap, C_Frame_Ms), kFrameCap);
+    EXPECT_EQ(Game().Get_Turn(), 2);
+    EXPECT_EQ(Stored("onCampaignBriefing"), "0");
+    EXPECT_EQ(Stored("adjustableUnitsModifyWindow"), "0");
+    EXPECT_TRUE(Holds_Turn(Stored("autosave"), 2)) << "saved before the outcome";
+    const std::vector<std::string> calls = Audio_Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "play_music mfx_scenario_failure_MP3.mp3"), calls.end());
 }
 
 }  // namespace
