@@ -5,6 +5,7 @@
 #include "app/CSSScreens.h"
 #include "app/QVScenarioFlow.h"
 #include "game/CXGCampaignHandler.h"
+#include "engine/core/CXInternalRoot.h"
 #include "game/CXGameBuilding.h"
 #include "tests/app/turn_fixture.h"
 #include "worldmap/CXWorldmapNode.h"
@@ -82,6 +83,26 @@ TEST_F(TurnTest, RestartWritesTheRestartedGamesFirstState) {
     EXPECT_EQ(Stored("autosave"), Gamestate_Text());
     EXPECT_EQ(Stored("autosave"), first);
     EXPECT_TRUE(APP.m_CarriedUnits.empty());
+}
+
+TEST_F(TurnTest, TheCarriedUnitsComeFromTheCarryOverText) {
+    ASSERT_TRUE(Start_New_Campaign());
+    const qv::GOID first = Game().Get_UnitList(APP.m_HumanPlayer).front();
+    Human().Add_UnitType_ScnTransition(Game().Get_GameUnit_By_Index(first)->m_TypeID);
+    const qv::CXString carried = Game().Put_Current_PlayerAndUnit_GamestateData_Into_String(APP.m_HumanPlayer);
+    const std::size_t expected =
+        Game().Get_UnitList_SavedGSData_ScenarioTransition_Ongoing(APP.m_HumanPlayer, carried).size();
+    ASSERT_GT(expected, 0u);
+
+    EXPECT_TRUE(APP.Save_UnitLists_For_Scenario_Transition(carried));
+    EXPECT_EQ(APP.m_CarriedUnits.size(), expected);
+    EXPECT_EQ(qv::rootInternal.m_DebugText[0].Get_Std_String(), "size:" + std::to_string(expected));
+
+    // A restart reads them again from the stored text, which here carries none.
+    Store("humanPlayerAndUnits", "0");
+    qv::Helper__CallBack_GUI___ss4gameplay__Restart_Scenario();
+    EXPECT_TRUE(APP.m_CarriedUnits.empty());
+    EXPECT_EQ(qv::rootInternal.m_DebugText[0].Get_Std_String(), "size:0");
 }
 
 TEST_F(TurnTest, LeavingSavesTheGameForTheMainMenu) {
