@@ -85,7 +85,9 @@ bool GXConfigurableParent::Begin_Widget_Setup(int id, CXPoint position, int chil
     m_ID = id;
     m_ScreenPosition = CXPoint();
     m_LocalPosition = position;
-    // A widget set up again after a release (a global across a restart) starts in no window.
+    // A widget set up again after a release (a global across a restart) starts in no window and
+    // without children: the released GUI handler has deleted them.
+    m_ChildrenCreated = false;
     m_Attached = false;
     m_pParentWindow = nullptr;
     m_Enabled = true;

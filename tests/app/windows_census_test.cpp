@@ -418,5 +418,21 @@ TEST_F(WindowsTest, TheRadiosStartOnTheirListedChoice) {
     EXPECT_EQ(radio_S4_WMenu_AISpeed.Get_Child_Count(), 5);
 }
 
+// The globals outlive a restart in the same process: built again, every window has all its
+// widgets again, each set up and in its window.
+TEST_F(WindowsTest, ARestartBuildsEveryWindowAgainWithAllItsWidgets) {
+    ASSERT_TRUE(Relaunch());
+    Build_Windows_If_Unbuilt();
+    for (const SXLayoutWindow& window : kLayoutWindows) {
+        SCOPED_TRACE(window.pName);
+        ASSERT_TRUE(window.pWindow->Is_Ready_To_Use());
+        EXPECT_EQ(Widgets_Of(*window.pWindow).size(), window.controls.size());
+        for (const SXLayoutControl& row : window.controls) {
+            EXPECT_TRUE(row.pWidget->Is_Ready_To_Use()) << row.pName;
+            EXPECT_EQ(row.pWidget->Get_Parent_Window(), window.pWindow) << row.pName;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace app_test
