@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -62,7 +63,9 @@ bool Near(const stage::Color4& a, const stage::Color4& b, int tolerance) {
 }
 
 std::string Text(const stage::Color4& c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
+    return text;
 }
 
 stage::Color4 Over(CXColor3B top, int alpha, const stage::Color4& below) {
@@ -166,7 +169,9 @@ protected:
 
     stage::sdl::SurfacePtr Shoot(const char* pName) const {
         stage::sdl::SurfacePtr shot = stage::sdl::render_offscreen(*stage::driver().running_scene());
-        if (shot) EXPECT_TRUE(stage::sdl::save_png(*shot, (folder / (std::string(pName) + ".png")).string()));
+        if (shot) {
+            EXPECT_TRUE(stage::sdl::save_png(*shot, (folder / (std::string(pName) + ".png")).string()));
+        }
         return shot;
     }
 
@@ -186,7 +191,9 @@ TEST_F(WindowScreenshotTest, EachWindowAloneShowsItsLookAndItsLabels) {
     for (const SWindowCase& row : rows) {
         SCOPED_TRACE(row.pName);
         if (pScreen != row.pScreen) {
-            if (!row.pScreen->Is_Active()) ASSERT_TRUE(Activate(*row.pScreen));
+            if (!row.pScreen->Is_Active()) {
+                ASSERT_TRUE(Activate(*row.pScreen));
+            }
             Step_Milliseconds(16);
             pScreen = row.pScreen;
             Hide_All_Windows();
@@ -276,7 +283,9 @@ TEST_F(WindowScreenshotTest, EachLabelShowsItsColourInsideItsBox) {
         }
         ASSERT_NE(pRow, nullptr);
         if (pScreen != pRow->pScreen) {
-            if (!pRow->pScreen->Is_Active()) ASSERT_TRUE(Activate(*pRow->pScreen));
+            if (!pRow->pScreen->Is_Active()) {
+                ASSERT_TRUE(Activate(*pRow->pScreen));
+            }
             Step_Milliseconds(16);
             pScreen = pRow->pScreen;
         }
