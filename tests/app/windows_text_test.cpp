@@ -87,7 +87,7 @@ TEST_F(WindowsTest, TheQuotedTextsStandExactly) {
          "You declare war on other players in the diplomacy window. To open this window, tap the following button on "
          "the far left menu on the game screen."},
         // Said in our own words: no outside account is named.
-        {&label_S2_WHighscore_SignIn, "Please sign in with your game services account to view the leaderboards."},
+        {&label_S2_WHighscore_SignIn, "Please sign in with your account to view the leaderboards."},
         {&label_S4_WMainBottom_Test, ""},
         {&btn_S4_WMainMenu_01, ""},
         {&btn_S3_W01_Back, "... Go Back"},
