@@ -12,6 +12,7 @@
 #include "engine/core/CXRandomNumberGenerator.h"
 #include "game/CXGameUnit.h"
 #include "tests/app/turn_fixture.h"
+#include "tests/app/windows_fixture.h"
 #include "worldmap/CXWorldmapNode.h"
 
 namespace app_test {
@@ -104,7 +105,7 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     Store("aiSpeed", "4");
     qv::RandomNumberGenerator.Set_Seed(20261227);
     ASSERT_TRUE(Launch());
-    Build_Windows();
+    Build_Windows_If_Unbuilt();
     Step_Milliseconds(C_Frame_Ms);
     ASSERT_TRUE(qv::ss1intro.Is_Active());
     Tap(400.0f, 240.0f);
@@ -169,7 +170,7 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
 
     // A fresh run on the same folder continues the saved game.
     ASSERT_TRUE(Relaunch());
-    Build_Windows();
+    Build_Windows_If_Unbuilt();
     Step_Milliseconds(C_Frame_Ms);
     Tap(400.0f, 240.0f);
     ASSERT_TRUE(qv::ss2mainmenu.Is_Active());

@@ -6,7 +6,6 @@
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
 #include "app/QVScenarioFlow.h"
-#include "app/QVWindowBuild.h"
 #include "app/QVWindowLayout.h"
 #include "game/CXGCampaignHandler.h"
 #include "game/CXGameBuilding.h"
@@ -15,19 +14,14 @@
 #include "stage/files.h"
 #include "stage/frame_driver.h"
 #include "worldmap/CXWorldmapNode.h"
+#include "tests/app/windows_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace app_test {
 
-void TurnTest::Build_Windows() {
-    // The screens build their windows at start-up once they do; until then the test does.
-    if (!qv::win_S2_01.Is_Ready_To_Use()) qv::Build_Windows_ss2mainmenu();
-    if (!qv::win_S4_WMainTop.Is_Ready_To_Use()) qv::Build_Windows_ss4gameplay();
-}
-
 bool TurnTest::Start_New_Campaign(int difficulty) {
     if (!Launch()) return false;
-    Build_Windows();
+    Build_Windows_If_Unbuilt();
     qv::APP.m_NewGame_Campaign = 0;
     qv::APP.m_Campaign_Continue_Mode = 0;
     qv::Helper__CallBack_GUI___ss3campaign__Start_Campaign_Goto__ss4gameplay(difficulty);

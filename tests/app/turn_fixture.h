@@ -18,7 +18,6 @@ protected:
     // Launches and starts campaign 0 at the difficulty; false when it did not reach the
     // gameplay screen.
     bool Start_New_Campaign(int difficulty = 0);
-    static void Build_Windows();
     static qv::CXGameHandler& Game() { return qv::root.GameHandler; }
     static qv::CXGamePlayer& Human() { return *Game().Get_GamePlayer(qv::APP.m_HumanPlayer); }
     // The running game as the end of a turn saves it.
