@@ -215,6 +215,9 @@ TEST_F(TurnTest, TakeGoldFollowsTheTypeAndTheTakersFactor) {
         EXPECT_EQ(APP.Get_Player_Gold___Building_Raze(c.player, c.building, c.difficulty), c.raze)
             << c.player << " " << c.building << " " << c.difficulty;
     }
+    for (int difficulty = 0; difficulty < 4; ++difficulty) {
+        EXPECT_EQ(APP.Get_Scenario_Completion_GoldReward(80, difficulty), 80) << "shipped level " << difficulty;
+    }
     level.m_CompletionRewardFactor = 1.25f;
     EXPECT_EQ(APP.Get_Scenario_Completion_GoldReward(80, 0), 80);
     EXPECT_EQ(APP.Get_Scenario_Completion_GoldReward(81, 1), 101);

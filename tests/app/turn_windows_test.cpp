@@ -5,6 +5,7 @@
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
 #include "app/QVCallbacks.h"
+#include "game/CXGCampaignHandler.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameObjectTypeHandler.h"
 #include "game/CXGameUnit.h"
@@ -180,6 +181,36 @@ TEST_F(TurnTest, ACompletionAtTheConfirmKeepsTheTurnWithTheHuman) {
     EXPECT_EQ(Text(qv::label_S4_WScenarioCompleted__Name), "Unite the Tribes");
     EXPECT_EQ(Text(qv::label_S4_WScenarioCompleted__Score), "1 turns");
     EXPECT_EQ(Stored("currentScenarioScores"), "1,0,0,0,0");
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(TurnTest, TheObjectivesCompletedWindowNeedsEveryObjectiveHeld) {
+    ASSERT_TRUE(Start_New_Campaign());
+    const qv::CXGScenario& scenario = *qv::root.CampaignHandler.Get_Scenario_Pointer_By_ID(0, 0);
+    ASSERT_FALSE(scenario.m_Objectives.empty());
+    EXPECT_FALSE(APP.Is_Scenario_Objectives_Completed(0, 0));
+    for (qv::POID p = 0; p < qv::C_Max_Players; ++p) {
+        if (p != APP.m_HumanPlayer) Hand_Over_Settlements(p, APP.m_HumanPlayer, 100);
+    }
+    EXPECT_TRUE(APP.Is_Scenario_Objectives_Completed(0, 0));
+    EXPECT_FALSE(APP.Is_Scenario_Objectives_Completed(0, 9));
+    EXPECT_FALSE(APP.Is_Scenario_Objectives_Completed(5, 0));
+
+    APP.Prepare_And_Open__WScenarioObjectivesCompleted();
+    EXPECT_TRUE(qv::win_S4_WScenarioObjectivesCompleted.Is_Visible());
+    EXPECT_TRUE(qv::win_S4_WScenarioObjectives.Is_Visible());
+    const qv::CXPoint at = qv::win_S4_WScenarioObjectivesCompleted.Get_Screen_Position();
+    EXPECT_EQ(qv::win_S4_WScenarioObjectives.Get_Screen_Position().x, at.x + 20.0f);
+    EXPECT_EQ(qv::win_S4_WScenarioObjectives.Get_Screen_Position().y, at.y + 94.0f);
+    qv::CallBack_GUI___ss4gameplay__Subwindow_ScenarioObjectivesCompleted_Hide(kTap);
+    EXPECT_FALSE(qv::win_S4_WScenarioObjectivesCompleted.Is_Visible());
+    EXPECT_FALSE(qv::win_S4_WScenarioObjectives.Is_Visible());
+    EXPECT_TRUE(qv::win_S4_WMainMenu.Is_Visible());
 }
 
 }  // namespace
