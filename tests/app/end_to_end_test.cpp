@@ -10,6 +10,7 @@
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
 #include "engine/core/CXRandomNumberGenerator.h"
+#include "game/CXGameBuilding.h"
 #include "game/CXGameUnit.h"
 #include "tests/app/turn_fixture.h"
 #include "tests/app/windows_fixture.h"
@@ -40,20 +41,23 @@ protected:
     static int Distance(const CXRowCol& a, const CXRowCol& b) {
         return std::abs(a.row - b.row) + std::abs(a.col - b.col);
     }
-    // The enemy unit nearest the unit, among the units of the players other than the human.
-    static GOID Nearest_Other_Unit(const qv::CXGameUnit& unit) {
-        GOID best = -1;
-        int bestDistance = 1 << 30;
-        for (const GOID id : Game().Get_UnitList_All()) {
-            const qv::CXGameUnit* pOther = Game().Get_GameUnit_By_Index(id);
-            if (pOther == nullptr || pOther->m_Owner == APP.m_HumanPlayer) continue;
-            const int d = Distance(unit.m_Tile, pOther->m_Tile);
-            if (d < bestDistance) {
-                best = id;
-                bestDistance = d;
+    // The human's unit that can still move nearest to a unit of the enemy, and that unit; ids
+    // are chosen anew each turn since a fallen unit's id goes to the next unit built.
+    static bool Nearest_Pair(POID enemy, GOID& attacker, GOID& target) {
+        int best = 1 << 30;
+        for (const GOID own : Game().Get_UnitList(APP.m_HumanPlayer)) {
+            const qv::CXGameUnit* pOwn = Game().Get_GameUnit_By_Index(own);
+            if (pOwn == nullptr || pOwn->m_MovePoints <= 0 || Game().Is_GameBuilding_Present_At_Tile(pOwn->m_Tile)) continue;
+            for (const GOID other : Game().Get_UnitList(enemy)) {
+                const int d = Distance(pOwn->m_Tile, Game().Get_GameUnit_By_Index(other)->m_Tile);
+                if (d < best) {
+                    best = d;
+                    attacker = own;
+                    target = other;
+                }
             }
         }
-        return best;
+        return best < (1 << 30);
     }
     static std::string Text(const qv::GXLabel& label) { return label.Get_Text().Get_Std_String(); }
     // Ends the human's turn through the confirm window and plays the computer turns out.
@@ -142,27 +146,34 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     Wait_For_Walk(attacker);
     EXPECT_EQ(Game().Get_GameUnit_By_Index(attacker)->m_Tile, destination);
 
-    // War on the owner of the nearest other unit, then toward it over the turns.
-    const GOID target = Nearest_Other_Unit(*Game().Get_GameUnit_By_Index(attacker));
-    ASSERT_GE(target, 0);
-    const POID enemy = Game().Get_GameUnit_By_Index(target)->m_Owner;
+    // War on the owner of the nearest other unit, then toward its units over the turns.
+    POID enemy = qv::C_No_Player;
+    int nearest = 1 << 30;
+    for (const GOID id : Game().Get_UnitList_All()) {
+        const qv::CXGameUnit* pOther = Game().Get_GameUnit_By_Index(id);
+        if (pOther->m_Owner == human) continue;
+        const int d = Distance(Game().Get_GameUnit_By_Index(attacker)->m_Tile, pOther->m_Tile);
+        if (d < nearest) {
+            nearest = d;
+            enemy = pOther->m_Owner;
+        }
+    }
+    ASSERT_NE(enemy, qv::C_No_Player);
     ASSERT_TRUE(Game().Get_DiplomacyHandler().Set_Diplomatic_Status(human, enemy, qv::E_DIPLOMACY_STATUS___WAR, true));
 
     bool attacked = false;
-    bool firstTurnChecked = false;
     for (int turn = 1; turn <= kTurnsToReachAnEnemy && !attacked; ++turn) {
-        if (turn > 1) attacked = Advance_Or_Attack(attacker, target);
+        GOID target = -1;
+        if (turn > 1 && Nearest_Pair(enemy, attacker, target)) attacked = Advance_Or_Attack(attacker, target);
         End_Turn_By_Touches();
-        if (!firstTurnChecked) {
+        if (turn == 1) {
             // The start of turn 2: its window, the turn label and the save.
-            firstTurnChecked = true;
             EXPECT_TRUE(qv::win_S4_WStartTurnInfo.Is_Visible());
             EXPECT_EQ(Text(qv::label_S4_WMainTop_Turns), "2");
             EXPECT_TRUE(Holds_Turn(Stored("autosave"), 2));
         }
         Tap(qv::btn_S4_WStartTurnInfo__Close);
         EXPECT_FALSE(qv::win_S4_WStartTurnInfo.Is_Visible());
-        if (Game().Get_GameUnit_By_Index(attacker) == nullptr || Game().Get_GameUnit_By_Index(target) == nullptr) break;
     }
     EXPECT_TRUE(attacked) << "no enemy came into reach in " << kTurnsToReachAnEnemy << " turns";
     const std::string saved = Stored("autosave");

@@ -1,6 +1,7 @@
 #include "tests/app/turn_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "app/CSSScreens.h"
@@ -13,6 +14,7 @@
 #include "platform/AppGameLayer.h"
 #include "stage/files.h"
 #include "stage/frame_driver.h"
+#include "stage/input.h"
 #include "worldmap/CXWorldmapNode.h"
 #include "tests/app/windows_fixture.h"
 #include "tests/support/test_support.h"
@@ -68,12 +70,60 @@ void TurnTest::Tap(const qv::GXConfigurableParent& widget) {
     Tap(at.x + size.width / 2.0f, at.y + size.height / 2.0f);
 }
 
-void TurnTest::Tap(const qv::CXRowCol& tile) {
+qv::CXPoint TurnTest::Tile_Screen_Point(const qv::CXRowCol& tile) {
     const qv::CXPoint map = qv::APP.worldmapHexa001->Get_Tile_Mid_Position_LUP(tile);
     const float scale = pAppGameLayer->Get_GameLayer_Scale();
     const stage::Size window = stage::driver().window_size();
-    Tap((map.x - pAppGameLayer->Get_Camera_X()) * scale + window.width / 2.0f,
-        (map.y - pAppGameLayer->Get_Camera_Y()) * scale + window.height / 2.0f);
+    return qv::CXPoint((map.x - pAppGameLayer->Get_Camera_X()) * scale + window.width / 2.0f,
+                       (map.y - pAppGameLayer->Get_Camera_Y()) * scale + window.height / 2.0f);
+}
+
+namespace {
+
+// Where the map shows between the bars, the menu column and the minimap.
+constexpr qv::CXRect kMapView{130.0f, 70.0f, 520.0f, 340.0f};
+
+bool In_Map_View(const qv::CXPoint& p) {
+    return p.x >= kMapView.origin.x && p.x <= kMapView.origin.x + kMapView.size.width && p.y >= kMapView.origin.y &&
+           p.y <= kMapView.origin.y + kMapView.size.height;
+}
+
+float Clamp_Into(float value, float low, float size) { return std::clamp(value, low, low + size); }
+
+}  // namespace
+
+void TurnTest::Drag(const qv::CXPoint& from, const qv::CXPoint& to) {
+    constexpr int kSteps = 20;
+    stage::input().inject_touches_began({{1, {from.x, from.y}}});
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        stage::input().inject_touches_moved({{1, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}}});
+    }
+    stage::input().inject_touches_ended({{1, {to.x, to.y}}});
+    Step_Milliseconds(C_Frame_Ms);
+}
+
+void TurnTest::Drag_Into_View(const qv::CXRowCol& tile) {
+    const qv::CXPoint centre(kMapView.origin.x + kMapView.size.width / 2.0f, kMapView.origin.y + kMapView.size.height / 2.0f);
+    for (int attempt = 0; attempt < 8 && !In_Map_View(Tile_Screen_Point(tile)); ++attempt) {
+        const qv::CXPoint at = Tile_Screen_Point(tile);
+        // The map follows the finger once it is 40 points away from where it began.
+        const float dx = centre.x - at.x;
+        const float dy = centre.y - at.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        const float reach = length + 48.0f;
+        const qv::CXPoint from(Clamp_Into(centre.x - dx / length * reach / 2.0f, kMapView.origin.x, kMapView.size.width),
+                               Clamp_Into(centre.y - dy / length * reach / 2.0f, kMapView.origin.y, kMapView.size.height));
+        const qv::CXPoint to(Clamp_Into(from.x + dx / length * reach, kMapView.origin.x, kMapView.size.width),
+                             Clamp_Into(from.y + dy / length * reach, kMapView.origin.y, kMapView.size.height));
+        Drag(from, to);
+    }
+}
+
+void TurnTest::Tap(const qv::CXRowCol& tile) {
+    Drag_Into_View(tile);
+    const qv::CXPoint at = Tile_Screen_Point(tile);
+    Tap(at.x, at.y);
 }
 
 int TurnTest::Frames_Until_Human_In_Turn(int maxFrames, int dt) {

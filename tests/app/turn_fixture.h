@@ -34,8 +34,13 @@ protected:
     void Tap(float x, float y);
     // At the widget's centre as the toolkit reports it.
     void Tap(const qv::GXConfigurableParent& widget);
-    // At the tile's centre on the screen, through the map's camera and zoom.
+    // At the tile's centre on the screen, through the map's camera and zoom, dragging the map
+    // first when the tile is not in view.
     void Tap(const qv::CXRowCol& tile);
+    static qv::CXPoint Tile_Screen_Point(const qv::CXRowCol& tile);
+    // A finger drawn over the map, in small moves.
+    void Drag(const qv::CXPoint& from, const qv::CXPoint& to);
+    void Drag_Into_View(const qv::CXRowCol& tile);
     // Frames of dt ms until the computer players have played (capped); the frames run.
     int Frames_Until_Human_In_Turn(int maxFrames, int dt = 50);
 };
