@@ -267,6 +267,7 @@ bool CAppSys::Initialize() {
                                        &CAppSys::My_applicationWillEnterForeground);
     // Step 1.
     m_pIntroLayer = nullptr;
+    m_IntroTimeline = SXIntroTimeline();
     rootInternal.m_ExtendedLogging = false;
     // Step 2.
     Init_GUITexture_Rectlist();

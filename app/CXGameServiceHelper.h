@@ -38,8 +38,8 @@ public:
     void Make_Small_Exe_Delay() const {}
     void Show__Leaderboard_Scenario(int scenario, int difficulty, bool submit, int score) const;
     void Show__Leaderboard_Campaign(int campaign, int difficulty, bool submit, int score) const;
-    // The highscore window's texts; the labels take them once the main menu's widgets exist.
-    void Prepare__Show_WHighscore() const {}
+    // The highscore window's texts and its icon; also while not ready.
+    void Prepare__Show_WHighscore() const;
     CXString Prepare__Show_WScenarioCompleted_Text(int turn) const;
 
     void Event__Enemy_Unit_Killed() const;
