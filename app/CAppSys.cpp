@@ -182,6 +182,7 @@ void CAppSys::Initialize_Game_Systems() {
     // Steps 24 and 25.
     root.CampaignHandler.Initialize();
     Define_Campaigns_And_Scenarios(root.CampaignHandler);
+    m_CampaignInfoRenderer.Set_Map_Texture(IDTexture_screenBack_S2_map);
     m_CampaignInfoRenderer.Initialize(CXPoint(6.0f, 6.0f), 1.48f);
     // Steps 26 to 28.
     root.ObjTexInfoProvider.Initialize();

@@ -87,6 +87,15 @@ protected:
         }
     }
 
+    // The 512 x 256 menu map, placed by its bottom-left corner and scaled 1.565.
+    void Expect_Menu_Map_At(float x, float y, qv::CXPoint corner) const {
+        const stage::Color4 want =
+            Texel("Texture/mainmenu.png", (x - corner.x) / 1.565f, 256.0f - (y - corner.y) / 1.565f);
+        const stage::Color4 got = Pixel(x, y);
+        EXPECT_TRUE(Near(got, {want.r, want.g, want.b}, 12))
+            << "at " << x << ", " << y << ": " << Describe(got) << " for " << Describe(want);
+    }
+
     stage::sdl::SurfacePtr shot;
 };
 
@@ -123,6 +132,8 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsAndTheEmpire) {
     Leave_Intro();
     Step_Milliseconds(16);
     Shoot("screens_mainmenu");
+    Expect_Menu_Map_At(30.0f, 300.0f, {0.0f, 2.0f});
+    Expect_Menu_Map_At(400.0f, 120.0f, {0.0f, 2.0f});
     Expect_Text_Colour(qv::btn_S2_W01_ContinueGame, {90, 195, 90});
     Expect_Text_Colour(qv::btn_S2_W01_ContinueGame, {150, 255, 150}, false);
     Expect_Text_Colour(qv::btn_S2_W01_NewGame, {225, 255, 140});
@@ -136,6 +147,9 @@ TEST_F(ScreenshotTest, TheCampaignScreenShowsTheBriefingAndOneContinueButton) {
     Tap(qv::btn_S2_W01_NewGame);
     Step_Milliseconds(16);
     Shoot("screens_campaign");
+    // The campaign's map lies 65 points higher than on the main menu.
+    Expect_Menu_Map_At(30.0f, 420.0f, {0.0f, 65.0f});
+    Expect_Menu_Map_At(400.0f, 400.0f, {0.0f, 65.0f});
     Expect_Text_Colour(qv::label_S3_W02_Breif_Headline, {255, 235, 195});
     Expect_Text_Colour(qv::label_S3_W02_Messenger, {150, 190, 255});
     Expect_Text_Colour(qv::label_S3_W03_Brief_PAF1, {240, 220, 180});
