@@ -226,6 +226,10 @@ public:
     static bool Is_Game_Ongoing(int campaign, int scenario, const CXString& autosave);
     // The frame update runs it while the intro is active, after adding the frame time.
     void Update_Intro_Timeline();
+    // The screens' info texts: the debug lines while extended logging is on, else the FPS figure
+    // when asked for and nothing more.
+    void Update_Info_Texts() const;
+    CXString Get_WMainBottom_Active_GameObject_Info_Text__TestMode() const { return CXString(); }
     void Start_INTRO_On_ss1_GamenameImage();
     // Plays phase 0, 1 or 2, each once and in that order.
     void Update_INTRO_On_ss1_GamenameImage(int phase);

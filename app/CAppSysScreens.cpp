@@ -1,5 +1,5 @@
 // What the screens ask of the application: whether a game can be continued, the intro timeline
-// with its title sequence, and the main menu's emitters.
+// with its title sequence, the main menu's emitters and the screens' info texts.
 #include <memory>
 
 #include "app/CAppSys.h"
@@ -12,6 +12,7 @@
 #include "stage/label.h"
 #include "stage/property_actions.h"
 #include "stage/sprite.h"
+#include "worldmap/CXWorldmapNode.h"
 
 namespace qv {
 namespace {
@@ -75,6 +76,33 @@ void Add_Phase_Text(stage::Node& layer, const SXTitlePhase& row, float width, bo
 void Show_MainMenu_From_Intro() {
     rootInternal.Get_ScreenSceneHandler().Activate_ScreenScene(&ss2mainmenu);
     APP.m_gzMapHandler.Event_SS1_to_SS2();
+}
+
+// The active tile, the touch flags and the engine's debug lines, one a line.
+CXString Debug_Info_Text(const CXWorldmapNode* pNode) {
+    CXString text;
+    if (pNode != nullptr) {
+        text += pNode->Get_Active_Tile().row;
+        text += "/";
+        text += pNode->Get_Active_Tile().col;
+        text += "\n";
+    }
+    STouchData touches;
+    if (rootInternal.Get_TouchData(touches)) {
+        int down = 0;
+        for (const bool flag : touches.touchIdDown) down += flag ? 1 : 0;
+        text += "nT: ";
+        text += down;
+        text += "\n";
+        text += "pMode: ";
+        text += static_cast<int>(touches.twoFingerMode);
+        text += "\n";
+    }
+    for (const CXString& line : rootInternal.m_DebugText) {
+        text += line;
+        text += "\n";
+    }
+    return text;
 }
 
 }  // namespace
@@ -183,6 +211,18 @@ void CAppSys::Stop_ParticleSystems_On_ss2_Deactivation() {
     CXParticleSystemHandler& particles = rootInternal.Get_ParticleSystemHandler();
     particles.Release_ParticleSystem(m_IDParticleSmoke);
     particles.Release_ParticleSystem(m_IDParticleFire);
+}
+
+void CAppSys::Update_Info_Texts() const {
+    const bool extended = rootInternal.m_ExtendedLogging;
+    const CXString debug = extended ? Debug_Info_Text(worldmapHexa001) : CXString();
+    tn_Label_info_S2_01.Set_String(debug);
+    tn_Label_info_S4_01.Set_String(debug);
+    CXString fps;
+    if (extended || m_ShowFPS) fps = CXString(rootInternal.Get_FPS());
+    if (extended) fps += "\n";
+    tn_Label_info_S4_02.Set_String(fps);
+    tn_Label_info_S4_03.Set_String(extended ? Get_WMainBottom_Active_GameObject_Info_Text__TestMode() : CXString());
 }
 
 }  // namespace qv

@@ -101,7 +101,8 @@ bool CAppSys::Update(float dt) {
     if (Is_Gameplay_Active()) Update_Gameplay(dt);
     // Step 7.
     Update_Death_Sound(now);
-    // Step 8: the info texts have no nodes until the screens build them.
+    // Step 8.
+    Update_Info_Texts();
     // Step 9.
     if (Is_Gameplay_Active()) {
         if (m_BarCounter == 0) Update_Bars();

@@ -1,6 +1,8 @@
 // The screens of the launched application on the injected clock with the recording audio: the
 // intro's timeline and touch, the main menu's continue button and empire label, the campaign
-// screen's two modes and briefing, the gameplay screen's hooks and the music between screens.
+// screen's two modes and briefing, the gameplay screen's hooks, the music between screens and the
+// info texts.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "app/CXLayerSS4_MsgBoxAIMsgWar.h"
 #include "app/CXLayerSS4_MsgBoxAIplay.h"
 #include "app/QVAppWindows.h"
+#include "engine/core/CXEngineLog.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 #include "game/CXGCampaign.h"
@@ -15,6 +18,7 @@
 #include "stage/action.h"
 #include "stage/label.h"
 #include "tests/app/screens_fixture.h"
+#include "worldmap/CXWorldmapNode.h"
 
 namespace app_test {
 namespace {
@@ -380,6 +384,40 @@ TEST_F(ScreensTest, TheMainMenuEmittersAreStartedByNothingAndReleasedByTheirIdsO
     EXPECT_FALSE(APP.m_ParticlesRunning);
     EXPECT_EQ(particles.Get_Released_Count(), released + 2);
     for (const Row& row : rows) EXPECT_EQ(particles.Get_ParticleSystem_Pointer(row.id), nullptr);
+}
+
+TEST_F(ScreensTest, TheInfoTextsShowTheDebugLinesOnlyWhileExtendedLoggingIsOn) {
+    Leave_Intro();
+    qv::rootInternal.m_DebugText[0] = "size:3";
+    const std::string fps = qv::CXString(qv::rootInternal.Get_FPS()).Get_Std_String();
+    ASSERT_NE(APP.worldmapHexa001, nullptr);
+    const qv::CXRowCol tile = APP.worldmapHexa001->Get_Active_Tile();
+    const std::string at = std::to_string(tile.row) + "/" + std::to_string(tile.col) + "\n";
+    struct Row {
+        bool extended, showFps;
+        std::string debug, fps;
+    };
+    const Row rows[] = {
+        {false, false, "", ""},
+        {false, true, "", fps},
+        {true, false, at + "nT: 0\npMode: 0\nsize:3\n\n\n\n\n", fps + "\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.extended) + "/" + std::to_string(row.showFps));
+        APP.m_ShowFPS = row.showFps;
+        {
+            std::optional<qv::CXExtendedLoggingScope> scope;
+            if (row.extended) scope.emplace();
+            APP.Update_Info_Texts();
+        }
+        EXPECT_EQ(qv::tn_Label_info_S2_01.Get_String().Get_Std_String(), row.debug);
+        EXPECT_EQ(qv::tn_Label_info_S4_01.Get_String().Get_Std_String(), row.debug);
+        EXPECT_EQ(qv::tn_Label_info_S4_02.Get_String().Get_Std_String(), row.fps);
+    }
+    // The frame update writes them every frame: the build's greeting is gone.
+    APP.m_ShowFPS = false;
+    Step_Milliseconds(16);
+    EXPECT_EQ(qv::tn_Label_info_S2_01.Get_String().Get_Std_String(), "");
 }
 
 TEST_F(ScreensTest, AStartAfterAnEndInTheSameProcessBuildsTheWindowsAgain) {
