@@ -58,44 +58,11 @@ GXWindow* const kGameplayTransientWindows[] = {
     &win_S4_WTutorTip,
 };
 
-// Hidden on leaving it: the same, with the three confirmations right after the conquest window.
-GXWindow* const kGameplayLeaveWindows[] = {
-    &win_S4_WDoBattle,
-    &win_S4_WDoBattleInfo,
-    &win_S4_WBattleBonusInfoAttacker,
-    &win_S4_WBattleBonusInfoDefender,
-    &win_S4_WBuildingInfo,
-    &win_S4_WBuildingRuinInfo,
-    &win_S4_WBuildUnit,
-    &win_S4_WGameObjectActivationChoice,
-    &win_S4_WBuildingTakeConfirm,
-    &win_S4_WBuildingTakeConfirmAdvisor,
-    &win_S4_WMenu,
-    &win_S4_WBuildingConqueredNew,
+// On leaving, these three are hidden right after the conquest window instead.
+GXWindow* const kGameplayMenuConfirms[] = {
     &win_S4_WMenuConfirm_RestartScenario,
     &win_S4_WMenuConfirm_RestartTipSystem,
     &win_S4_WTutorTipDisableConfirm,
-    &win_S4_WDiplomacy,
-    &win_S4_WDiplomacyConfirm_YourAction,
-    &win_S4_WDiplomacyMessage,
-    &win_S4_WDiplomacyMessageAIplay,
-    &win_S4_WCompensationWar,
-    &win_S4_WIncomeInfo,
-    &win_S4_WScenarioObjectives,
-    &win_S4_WScenarioObjectivesCompleted,
-    &win_S4_WScenarioOverview,
-    &win_S4_WGameObjectPopup,
-    &win_S4_WHealUnit_EXP,
-    &win_S4_WEndTurnConfirm,
-    &win_S4_WStartTurnInfo,
-    &win_S4_WStartScnUnitsModify,
-    &win_S4_WUnitScnTrans,
-    &win_S4_WGameOver,
-    &win_S4_WScenarioCompleted,
-    &win_S4_WCampaignCompleted,
-    &win_S4_WDifficulty,
-    &win_S4_WHandlerTutorTipShow,
-    &win_S4_WTutorTip,
 };
 
 GXWindow* const kGameplayTutorWindows[] = {
@@ -110,6 +77,21 @@ GXWindow* const kGameplayBars[] = {&win_S4_WMainTop, &win_S4_WMainBottom, &win_S
 template <std::size_t N>
 void Hide_All(GXWindow* const (&windows)[N]) {
     for (GXWindow* pWindow : windows) pWindow->Set_Visible(false);
+}
+
+bool Is_Menu_Confirm(const GXWindow* pWindow) {
+    for (const GXWindow* pConfirm : kGameplayMenuConfirms) {
+        if (pConfirm == pWindow) return true;
+    }
+    return false;
+}
+
+void Hide_Transient_Windows_On_Leaving() {
+    for (GXWindow* pWindow : kGameplayTransientWindows) {
+        if (Is_Menu_Confirm(pWindow)) continue;
+        pWindow->Set_Visible(false);
+        if (pWindow == &win_S4_WBuildingConqueredNew) Hide_All(kGameplayMenuConfirms);
+    }
 }
 
 void Show_Sprite(CXSprite* pSprite) {
@@ -278,7 +260,7 @@ void CSS4gameplay::On_Event_Deactivate() {
     APP.m_IngameScenarioMap.Set_Visible(false);
     Hide_All(kGameplayBars);
     win_S4_WMainMenuConcealer.Set_Visible(false);
-    Hide_All(kGameplayLeaveWindows);
+    Hide_Transient_Windows_On_Leaving();
     Hide_Tutorial();
     APP.m_IngameScenarioMap.Set_Visible(false);
     APP.m_aiGFXRenderer.TopBarProgress__Set_Visible(false);
