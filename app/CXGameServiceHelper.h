@@ -17,9 +17,11 @@ enum E_ACHIEVEMENT_INDEX : int { E_ACHIEVEMENT_COUNT = 18 };
 
 class CXGameServiceHelper : public CXReadyFlags {
 public:
-    static constexpr const char* C_Highscore_Headline = "Game Services on this computer\nLeaderboards";
+    // Short enough for the highscore window: the headline clears its close button, the first
+    // line its right edge.
+    static constexpr const char* C_Highscore_Headline = "Local Game Services\nLeaderboards";
     static constexpr const char* C_Highscore_SignIn =
-        "To view the leaderboards, please sign in. Scores and achievements are kept on this computer.\n"
+        "To view the leaderboards, please sign in on this computer.\n"
         "Also you have to be signed in, to send your scores when\ncompleting scenarios and the campaign.";
 
     // Each writes its line to the game log.

@@ -105,9 +105,10 @@ TEST_F(MenuTest, TheLeaderboardWindowSignsInAndItsFourButtonsShowTheCampaignLead
     ASSERT_TRUE(qv::win_S2_WHighscore.Is_Visible());
     EXPECT_EQ(Active_Window(), &qv::win_S2_WHighscore);
     EXPECT_EQ(Service().journal(), (std::vector<std::string>{"is_signed_in", "sign_in"}));
-    EXPECT_EQ(qv::label_S2_WHighscore_Headline.Get_Text().Get_Std_String(),
-              qv::CXGameServiceHelper::C_Highscore_Headline);
-    EXPECT_EQ(qv::label_S2_WHighscore_SignIn.Get_Text().Get_Std_String(), qv::CXGameServiceHelper::C_Highscore_SignIn);
+    EXPECT_EQ(qv::label_S2_WHighscore_Headline.Get_Text().Get_Std_String(), "Local Game Services\nLeaderboards");
+    EXPECT_EQ(qv::label_S2_WHighscore_SignIn.Get_Text().Get_Std_String(),
+              "To view the leaderboards, please sign in on this computer.\n"
+              "Also you have to be signed in, to send your scores when\ncompleting scenarios and the campaign.");
     EXPECT_TRUE(qv::img_S2_WHighscore_Ico_GPGS.Get_Child_By_Index(0)->Is_Visible());
     EXPECT_FALSE(qv::img_S2_WHighscore_Ico_GC.Get_Child_By_Index(0)->Is_Visible());
 

@@ -168,6 +168,11 @@ TEST_F(ScreenshotTest, TheLeaderboardWindowShowsItsTextsAndTheServicesIcon) {
     Expect_Text_Colour(qv::label_S2_WHighscore_SignIn, {170, 210, 170});
     Expect_Text_Colour(qv::btn_S2_WHighscore_Close, {255, 160, 150});
     Expect_Text_Colour(qv::btn_S2_WHighscore_ShowDiff_Hardest, {225, 255, 200});
+    // The texts stay inside the window's yellow frame and clear of the close button.
+    const qv::CXRect signIn = Text_Rect(qv::label_S2_WHighscore_SignIn);
+    EXPECT_LE(signIn.origin.x + signIn.size.width, 794.0f);
+    const qv::CXRect headline = Text_Rect(qv::label_S2_WHighscore_Headline);
+    EXPECT_LE(headline.origin.x + headline.size.width, qv::btn_S2_WHighscore_Close.Get_Screen_Position().x);
     // The services' icon, not the other one at the same place.
     const qv::CXRect icon = qv::img_S2_WHighscore_Ico_GPGS.Get_Screen_Rect();
     const qv::CXPoint centre(icon.origin.x + icon.size.width * 0.5f, icon.origin.y + icon.size.height * 0.5f);
