@@ -11,9 +11,7 @@
 namespace qv {
 
 bool GXConfigurableParent::Create_Children(int n) {
-    // Not ready, any earlier children are gone with the GUI handler's release: a global widget is
-    // set up again at the next start in the same process.
-    if (Is_Ready_To_Use() || n > C_Max_Children) return false;
+    if (Is_Ready_To_Use() || m_ChildrenCreated || n > C_Max_Children) return false;
     m_pChildren.fill(nullptr);
     m_ChildCount = 0;
     GXGUIHandler& gui = rootInternal.Get_GUIHandler();
