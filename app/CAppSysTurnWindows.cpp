@@ -124,7 +124,7 @@ void CAppSys::Show_WStartTurnInfo() {
 }
 
 void CAppSys::Hide_WStartTurnInfo() {
-    Hide_Computer_Turn_Message_Boxes();
+    Hide_Computer_Turn_Message_Box();
     if (Exists_War_Message_Box()) {
         if (m_WarMessage_Pending) {
             Computer_Turn_Show_War_Message(m_WarMessage_Declarer);

@@ -40,7 +40,7 @@ void CallBack_GUI___ss4gameplay__Subwindow_EndTurnConfirm_ActivateUnit(const SGU
     const CXGameUnit* pUnit = game.Get_GameUnit_By_Index(unit);
     if (pUnit == nullptr) return;
     APP.Activate_Tile(pUnit->m_Tile, true, CXPoint(0.0f, 0.0f));
-    Enter_Movement_Mode(unit);
+    Map_Enter_MovementMode(unit);
     win_S4_WEndTurnConfirm.Set_Visible(false);
 }
 

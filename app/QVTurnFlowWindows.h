@@ -32,13 +32,14 @@ void Tutorial_Show_Tutorial_Window();
 void Tutorial_Show_BarsTutor_Windows();
 // The transfer window's default unit list.
 void Transfer_Make_Manual__listUnitData_default();
-// The computer-turn message box and the war box.
+// The computer-turn message box, and with it the war box.
+void Hide_Computer_Turn_Message_Box();
 void Hide_Computer_Turn_Message_Boxes();
 void Computer_Turn_Event_WStartNewTurn_Show();
 bool Exists_War_Message_Box();
 void Computer_Turn_Show_War_Message(POID declarer);
 void Computer_Turn_Hide_War_Message();
 // The map interaction's movement mode of a unit.
-void Enter_Movement_Mode(GOID unit);
+void Map_Enter_MovementMode(GOID unit);
 
 }  // namespace qv

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
 #include "app/QVScenarioFlow.h"
-#include "app/QVWindowLayout.h"
 #include "game/CXGCampaignHandler.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameRoot.h"
@@ -27,17 +25,6 @@ bool TurnTest::Start_New_Campaign(int difficulty) {
     qv::APP.m_NewGame_Campaign = 0;
     qv::APP.m_Campaign_Continue_Mode = 0;
     qv::Helper__CallBack_GUI___ss3campaign__Start_Campaign_Goto__ss4gameplay(difficulty);
-    // What the gameplay screen's activation leaves open once it does: the bars, and what the
-    // start opened over them.
-    const qv::GXWindow* const kept[] = {&qv::win_S4_WMainTop, &qv::win_S4_WMainBottom, &qv::win_S4_WMainMenu,
-                                        &qv::win_S4_WScenarioOverview, &qv::win_S4_WIncomeInfo,
-                                        &qv::win_S4_WScenarioObjectives, &qv::win_S4_WDifficulty};
-    for (const qv::SXLayoutWindow& row : qv::kLayoutWindows) {
-        if (row.screen != qv::E_LayoutScreen::ss4gameplay || std::find(std::begin(kept), std::end(kept), row.pWindow) != std::end(kept)) {
-            continue;
-        }
-        row.pWindow->Set_Visible(false);
-    }
     return qv::ss4gameplay.Is_Active();
 }
 
