@@ -342,6 +342,7 @@ void Helper__CallBack_GUI___ss4gameplay__Restart_Scenario() {
         return;
     }
     // Steps 4 to 7.
+    // The human's leave of the movement mode and the computer's are one.
     app.Exit_ai_MovementMode();
     root.GameGFXExtrasHandler.Clear_MoveAttack_HexagonMarkers();
     root.GameGFXItemHandler.Release_All_GFXItem();

@@ -50,6 +50,7 @@ void CallBack_GUI___ss4gameplay__Subwindow_EndTurnConfirm_No(const SGUIEventData
 
 void CallBack_GUI___ss4gameplay__Subwindow_EndTurnConfirm_Yes(const SGUIEventData&) {
     win_S4_WEndTurnConfirm.Set_Visible(false);
+    // The human's leave of the movement mode and the computer's are one.
     APP.Exit_ai_MovementMode();
     if (APP.Check_And_Handle_ScenarioCompleted()) return;
     APP.End_Turn__For_Player();
