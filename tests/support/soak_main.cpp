@@ -1,14 +1,16 @@
 // The long soak (scripts/soak): the computer opponent playing every player for many game turns
 // with the rules' invariants checked after each, on the generated scenario or on the four
 // shipped ones, each played twice to show that the same seed gives the same final text.
-//     ironvaunt_soak [--turns N] [--seed S] [--shipped RESOURCES] [--text FILE]
+//     ironvaunt_soak [--turns N] [--seed S] [--shipped RESOURCES] [--text FILE] [--once]
 // Prints one line per scenario: turns, computer turns, turns cut by the 5000 cap, time and the
-// hash of the final game-state text (--text writes the text of the last scenario); exits 1 when an invariant broke or the two runs differ.
+// hash of the final game-state text (--text writes the text of the last scenario) and the
+// process's peak resident memory; --once plays each scenario once only. Exits 1 when an invariant broke or the two runs differ.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "tests/support/soak.h"
@@ -20,18 +22,26 @@ struct SXSoakRun {
     std::string name;
 };
 
-bool Soak(const SXSoakRun& run, const std::string& textFile) {
+double Peak_Resident_MiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+bool Soak(const SXSoakRun& run, const std::string& textFile, bool twice) {
     const auto start = std::chrono::steady_clock::now();
     const qv_test::SXSoakReport first = qv_test::Run_Ai_Soak(run.options);
-    const qv_test::SXSoakReport second = first.Sound() ? qv_test::Run_Ai_Soak(run.options) : first;
+    const qv_test::SXSoakReport second = first.Sound() && twice ? qv_test::Run_Ai_Soak(run.options) : first;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::string cuts;
     for (const qv_test::SXSoakTurnCut& cut : first.cutTurns) {
         cuts += " " + std::to_string(cut.turn) + "/" + std::to_string(cut.player);
     }
-    std::printf("%s, seed %u: %d turns, %d computer turns, cut by the 5000 cap:%s, %.1f s for both runs, final text %s\n",
+    std::printf("%s, seed %u: %d turns, %d computer turns, cut by the 5000 cap:%s, %.1f s for %s, final text %s, "
+                "peak memory %.1f MiB\n",
                 run.name.c_str(), run.options.seed, first.gameTurns, first.computerTurns,
-                cuts.empty() ? " none" : cuts.c_str(), seconds, qv_test::Text_Hash(first.finalText).c_str());
+                cuts.empty() ? " none" : cuts.c_str(), seconds, twice ? "both runs" : "the run",
+                qv_test::Text_Hash(first.finalText).c_str(), Peak_Resident_MiB());
     if (!textFile.empty()) std::ofstream(textFile, std::ios::binary) << first.finalText;
     if (!first.ended.empty()) std::printf("  ended early: %s\n", first.ended.c_str());
     if (!first.Sound()) {
@@ -52,23 +62,26 @@ int main(int argc, char** argv) {
     qv_test::SXSoakOptions options{.turns = 300};
     std::string resources;
     std::string textFile;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
+    std::vector<std::string> words(argv + 1, argv + argc);
+    const bool twice = std::erase(words, std::string("--once")) == 0;
+    for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
+        const std::string& option = words[i];
+        const char* pValue = words[i + 1].c_str();
         if (option == "--turns") {
-            options.turns = std::atoi(argv[i + 1]);
+            options.turns = std::atoi(pValue);
         } else if (option == "--seed") {
-            options.seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+            options.seed = static_cast<unsigned>(std::strtoul(pValue, nullptr, 10));
         } else if (option == "--text") {
-            textFile = argv[i + 1];
+            textFile = pValue;
         } else if (option == "--shipped") {
-            resources = argv[i + 1];
+            resources = pValue;
         } else {
             std::fprintf(stderr, "ironvaunt_soak: unknown option %s\n", option.c_str());
             return 2;
         }
     }
-    if (argc % 2 == 0) {
-        std::fprintf(stderr, "usage: ironvaunt_soak [--turns N] [--seed S] [--shipped RESOURCES] [--text FILE]\n");
+    if (words.size() % 2 != 0) {
+        std::fprintf(stderr, "usage: ironvaunt_soak [--turns N] [--seed S] [--shipped RESOURCES] [--text FILE] [--once]\n");
         return 2;
     }
     std::vector<SXSoakRun> runs;
@@ -83,6 +96,6 @@ int main(int argc, char** argv) {
         }
     }
     bool sound = true;
-    for (const SXSoakRun& run : runs) sound = Soak(run, textFile) && sound;
+    for (const SXSoakRun& run : runs) sound = Soak(run, textFile, twice) && sound;
     return sound ? 0 : 1;
 }
