@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "app/QVSettingsKeys.h"
 #include "engine/core/CXApplication.h"
 #include "engine/core/CXEngineLog.h"
 #include "engine/core/CXInternalRoot.h"
@@ -39,6 +40,15 @@ inline std::filesystem::path Process_Folder(const std::string& target) {
     std::filesystem::create_directories(folder);
     return folder;
 }
+
+// The application's eighteen stored values in the order of their lines in the stored-values seeds.
+inline const qv::CXString* const kStoredValueKeys[] = {
+    &qv::SDX_music, &qv::SDX_soundfx, &qv::SDX_hexgrid, &qv::SDX_tipIndex, &qv::SDX_aiSpeed, &qv::SDX_autosave,
+    &qv::SDX_campaign, &qv::SDX_scenario, &qv::SDX_difficulty, &qv::SDX_onCampaignBriefing,
+    &qv::SDX_adjustableUnitsModifyWindow, &qv::SDX_humanPlayerAndUnits, &qv::SDX_gzOwn, &qv::SDX_killedUnitsCount,
+    &qv::SDX_currentScenarioScores, &qv::SDX_highscoreScenarios, &qv::SDX_highscoreCampaigns,
+    &qv::SDX_campaignsCompleted,
+};
 
 // The engine stand-in's lines go nowhere: a long run writes nothing.
 inline void Quiet_Stage_Log() {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/CAppSys.h"
-#include "app/QVSettingsKeys.h"
 #include "engine/core/CXExternalRoot.h"
 #include "game/CXGCampaignHandler.h"
 #include "gamegfx/CXgzMapHandler.h"
@@ -21,14 +20,6 @@ namespace {
 
 using qv::CAppSys;
 using qv::CXString;
-
-const CXString* const kKeys[] = {
-    &qv::SDX_music, &qv::SDX_soundfx, &qv::SDX_hexgrid, &qv::SDX_tipIndex, &qv::SDX_aiSpeed, &qv::SDX_autosave,
-    &qv::SDX_campaign, &qv::SDX_scenario, &qv::SDX_difficulty, &qv::SDX_onCampaignBriefing,
-    &qv::SDX_adjustableUnitsModifyWindow, &qv::SDX_humanPlayerAndUnits, &qv::SDX_gzOwn, &qv::SDX_killedUnitsCount,
-    &qv::SDX_currentScenarioScores, &qv::SDX_highscoreScenarios, &qv::SDX_highscoreCampaigns,
-    &qv::SDX_campaignsCompleted,
-};
 
 struct FuzzApp {
     FuzzApp() {
@@ -42,10 +33,10 @@ struct FuzzApp {
 
 void Store_Lines(const std::string& text) {
     stage::SettingsStore& settings = stage::settings();
-    for (const CXString* pKey : kKeys) settings.erase(pKey->Get_Std_String());
+    for (const CXString* pKey : qv_fuzz::kStoredValueKeys) settings.erase(pKey->Get_Std_String());
     std::istringstream lines(text);
     std::string line;
-    for (const CXString* pKey : kKeys) {
+    for (const CXString* pKey : qv_fuzz::kStoredValueKeys) {
         if (!std::getline(lines, line)) break;
         settings.set(pKey->Get_Std_String(), line);
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/CAppSys.h"
-#include "app/QVSettingsKeys.h"
 #include "engine/core/CXExternalRoot.h"
 #include "game/CXGCampaignHandler.h"
 #include "stage/game_services.h"
@@ -19,20 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using qv::APP;
 
-const qv::CXString* const kKeys[] = {
-    &qv::SDX_music, &qv::SDX_soundfx, &qv::SDX_hexgrid, &qv::SDX_tipIndex, &qv::SDX_aiSpeed, &qv::SDX_autosave,
-    &qv::SDX_campaign, &qv::SDX_scenario, &qv::SDX_difficulty, &qv::SDX_onCampaignBriefing,
-    &qv::SDX_adjustableUnitsModifyWindow, &qv::SDX_humanPlayerAndUnits, &qv::SDX_gzOwn, &qv::SDX_killedUnitsCount,
-    &qv::SDX_currentScenarioScores, &qv::SDX_highscoreScenarios, &qv::SDX_highscoreCampaigns,
-    &qv::SDX_campaignsCompleted,
-};
-
 // The store's file as it is now, and its values as lines in key order.
 void Write_Store_Seeds(const qv_fuzz::LaunchedEngine& engine, const fs::path& out, const std::string& name) {
     fs::copy_file(engine.folder / stage::SettingsStore::kFileName, out / "settings_store" / (name + ".dat"),
                   fs::copy_options::overwrite_existing);
     std::string lines;
-    for (const qv::CXString* pKey : kKeys) lines += stage::settings().get(pKey->Get_Std_String()) + "\n";
+    for (const qv::CXString* pKey : qv_fuzz::kStoredValueKeys) lines += stage::settings().get(pKey->Get_Std_String()) + "\n";
     qv_test::write_file(out / "stored_values" / (name + ".txt"), lines);
 }
 
