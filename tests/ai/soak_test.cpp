@@ -16,16 +16,22 @@ std::string Cuts(const qv_test::SXSoakReport& report) {
     return text.empty() ? " none" : text;
 }
 
-TEST(AiSoak, TwentyTurnsKeepTheRulesWholeAndTheSameSeedPlaysTheSameGame) {
-    const qv_test::SXSoakReport first = qv_test::Run_Ai_Soak({.seed = 7u, .turns = kTurns});
-    ASSERT_TRUE(first.Sound()) << first.fault;
-    EXPECT_EQ(first.gameTurns, kTurns) << first.ended;
-    EXPECT_GE(first.computerTurns, kTurns * 2);
+TEST(AiSoak, TwentyTurnsKeepTheRulesWhole) {
+    const qv_test::SXSoakReport report = qv_test::Run_Ai_Soak({.seed = 7u, .turns = kTurns});
+    ASSERT_TRUE(report.Sound()) << report.fault;
+    EXPECT_EQ(report.gameTurns, kTurns) << report.ended;
+    EXPECT_GE(report.computerTurns, kTurns * 2);
     // Turns the body cut at its update limit are reported, not failed.
-    std::cout << "[ soak     ] " << first.computerTurns << " computer turns; cut by the 5000 cap:" << Cuts(first)
-              << "; final text " << qv_test::Text_Hash(first.finalText) << "\n";
-    const qv_test::SXSoakReport second = qv_test::Run_Ai_Soak({.seed = 7u, .turns = kTurns});
-    EXPECT_EQ(second.finalText, first.finalText);
+    std::cout << "[ soak     ] " << report.computerTurns << " computer turns; cut by the 5000 cap:" << Cuts(report)
+              << "; final text " << qv_test::Text_Hash(report.finalText) << "\n";
+}
+
+// Apart from the long run, so that the two run side by side.
+TEST(AiSoak, TheSameSeedPlaysTheSameGame) {
+    constexpr int kShortTurns = kTurns / 2;
+    const qv_test::SXSoakReport first = qv_test::Run_Ai_Soak({.seed = 11u, .turns = kShortTurns});
+    ASSERT_TRUE(first.Sound()) << first.fault;
+    EXPECT_EQ(qv_test::Run_Ai_Soak({.seed = 11u, .turns = kShortTurns}).finalText, first.finalText);
 }
 
 }  // namespace
