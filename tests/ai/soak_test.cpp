@@ -2,6 +2,11 @@
 // turns, with the rules' invariants checked after every turn (tests/support/soak.h).
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "game/CXGameHandler.h"
+#include "game/CXGameObject.h"
+#include "tests/support/headless_game.h"
 #include "tests/support/soak.h"
 
 namespace {
@@ -24,6 +29,29 @@ TEST(AiSoak, TwentyTurnsKeepTheRulesWhole) {
     // Turns the body cut at its update limit are reported, not failed.
     std::cout << "[ soak     ] " << report.computerTurns << " computer turns; cut by the 5000 cap:" << Cuts(report)
               << "; final text " << qv_test::Text_Hash(report.finalText) << "\n";
+}
+
+TEST(AiSoak, TheObjectChecksNameWhatIsBroken) {
+    const struct {
+        const char* what;
+        std::function<void(qv::CXGameHandler&)> breakIt;
+        const char* found;
+    } cases[] = {
+        {"whole", [](qv::CXGameHandler&) {}, ""},
+        {"two units on a tile", [](qv::CXGameHandler& game) { game.Get_GameObject(1)->m_Tile = qv::CXRowCol(2, 2); },
+         "objects 0 and 1 share a tile"},
+        {"an id apart from its slot", [](qv::CXGameHandler& game) { game.Get_GameObject(2)->m_ID = 7; },
+         "the object in slot 2 has id 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qv_test::HeadlessGame world({.human = 0});
+        world.game.Create_GamePlayer("A", true, 0);
+        for (int i = 0; i < 3; ++i) ASSERT_NE(world.game.Create_GameObject_Unit(0, qv::CXRowCol(2, 2 + 2 * i), 0, true, i), nullptr);
+        ASSERT_NE(world.game.Create_GameObject_Building(0, qv::CXRowCol(6, 6), 1, true, 3), nullptr);
+        c.breakIt(world.game);
+        EXPECT_EQ(qv_test::Check_Soak_Objects(world.game), c.found);
+    }
 }
 
 // Apart from the long run, so that the two run side by side.

@@ -268,47 +268,12 @@ private:
 
     bool Check_Turn(int turn) {
         const std::string where = "after turn " + std::to_string(turn) + ": ";
-        if (const std::string why = Check_Objects(); !why.empty()) return Fail(where + why);
+        if (const std::string why = Check_Soak_Objects(Game()); !why.empty()) return Fail(where + why);
         const std::string text = Text();
         if (m_Reading->Read_And_Write(text, m_MapName) != text) {
             return Fail(where + "the game-state text does not read into a fresh game and write back the same");
         }
         return true;
-    }
-
-    // Ids equal to slots, one unit a tile, and the tile lookup after Update naming just them.
-    std::string Check_Objects() {
-        qv::CXGameHandler& game = Game();
-        game.Update(0.0f);
-        const qv::CXGameobjectTileLookup& lookup = game.Get_GameobjectTileLookup();
-        std::vector<GOID> units(static_cast<std::size_t>(qv::C_TileTable_Rows * qv::C_TileTable_Cols), -1);
-        std::vector<GOID> buildings(units.size(), -1);
-        for (GOID id = 0; id < qv::C_Max_GameObjects; ++id) {
-            const qv::CXGameObject* pObject = game.Get_GameObject(id);
-            if (pObject == nullptr || !pObject->Is_Ready_To_Use()) continue;
-            if (pObject->m_ID != id) return "the object in slot " + std::to_string(id) + " has id " + std::to_string(pObject->m_ID);
-            const CXRowCol& t = pObject->m_Tile;
-            if (!qv::TILE_HELPERSYSTEM_ID_LEGAL(t)) return "object " + std::to_string(id) + " stands off the map";
-            std::vector<GOID>& cells = pObject->m_Kind == qv::E_GAMEOBJECT_KIND___UNIT ? units : buildings;
-            GOID& cell = cells[static_cast<std::size_t>(t.row * qv::C_TileTable_Cols + t.col)];
-            if (cell != -1) return "objects " + std::to_string(cell) + " and " + std::to_string(id) + " share a tile";
-            cell = id;
-        }
-        for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
-            for (int c = 0; c < qv::C_TileTable_Cols; ++c) {
-                const CXRowCol t(r, c);
-                const GOID unit = units[static_cast<std::size_t>(r * qv::C_TileTable_Cols + c)];
-                const GOID building = buildings[static_cast<std::size_t>(r * qv::C_TileTable_Cols + c)];
-                const bool unitRight = lookup.Is_GameUnit_Present_At_Tile(t) == (unit != -1) &&
-                                       (unit == -1 || lookup.Get_GameUnit_ID_At_Tile(t) == unit);
-                const bool buildingRight = lookup.Is_GameBuilding_Present_At_Tile(t) == (building != -1) &&
-                                           (building == -1 || lookup.Get_GameBuilding_ID_At_Tile(t) == building);
-                if (!unitRight || !buildingRight) {
-                    return "the tile lookup is wrong at " + std::to_string(r) + "," + std::to_string(c);
-                }
-            }
-        }
-        return "";
     }
 
     SXSoakOptions m_Options;
@@ -322,6 +287,39 @@ private:
 };
 
 }  // namespace
+
+std::string Check_Soak_Objects(qv::CXGameHandler& game) {
+    game.Update(0.0f);
+    const qv::CXGameobjectTileLookup& lookup = game.Get_GameobjectTileLookup();
+    std::vector<GOID> units(static_cast<std::size_t>(qv::C_TileTable_Rows * qv::C_TileTable_Cols), -1);
+    std::vector<GOID> buildings(units.size(), -1);
+    for (GOID id = 0; id < qv::C_Max_GameObjects; ++id) {
+        const qv::CXGameObject* pObject = game.Get_GameObject(id);
+        if (pObject == nullptr || !pObject->Is_Ready_To_Use()) continue;
+        if (pObject->m_ID != id) return "the object in slot " + std::to_string(id) + " has id " + std::to_string(pObject->m_ID);
+        const CXRowCol& t = pObject->m_Tile;
+        if (!qv::TILE_HELPERSYSTEM_ID_LEGAL(t)) return "object " + std::to_string(id) + " stands off the map";
+        std::vector<GOID>& cells = pObject->m_Kind == qv::E_GAMEOBJECT_KIND___UNIT ? units : buildings;
+        GOID& cell = cells[static_cast<std::size_t>(t.row * qv::C_TileTable_Cols + t.col)];
+        if (cell != -1) return "objects " + std::to_string(cell) + " and " + std::to_string(id) + " share a tile";
+        cell = id;
+    }
+    for (int r = 0; r < qv::C_TileTable_Rows; ++r) {
+        for (int c = 0; c < qv::C_TileTable_Cols; ++c) {
+            const CXRowCol t(r, c);
+            const GOID unit = units[static_cast<std::size_t>(r * qv::C_TileTable_Cols + c)];
+            const GOID building = buildings[static_cast<std::size_t>(r * qv::C_TileTable_Cols + c)];
+            const bool unitRight = lookup.Is_GameUnit_Present_At_Tile(t) == (unit != -1) &&
+                                   (unit == -1 || lookup.Get_GameUnit_ID_At_Tile(t) == unit);
+            const bool buildingRight = lookup.Is_GameBuilding_Present_At_Tile(t) == (building != -1) &&
+                                       (building == -1 || lookup.Get_GameBuilding_ID_At_Tile(t) == building);
+            if (!unitRight || !buildingRight) {
+                return "the tile lookup is wrong at " + std::to_string(r) + "," + std::to_string(c);
+            }
+        }
+    }
+    return "";
+}
 
 SXSoakReport Run_Ai_Soak(const SXSoakOptions& options) { return AiSoak(options).Run(); }
 

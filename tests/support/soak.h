@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+class CXGameHandler;
+}
+
 namespace qv_test {
 
 inline constexpr int C_Soak_Generated_Scenario = -1;
@@ -57,6 +61,11 @@ struct SXSoakReport {
 };
 
 SXSoakReport Run_Ai_Soak(const SXSoakOptions& options);
+
+// After the game's Update: "" when every object's id equals its slot, no two units (or two
+// settlements) share a tile and the tile lookup names exactly the objects on their tiles; else
+// what is wrong.
+std::string Check_Soak_Objects(qv::CXGameHandler& game);
 
 // FNV-1a of a text, written as 16 hexadecimal digits.
 std::string Text_Hash(const std::string& text);
