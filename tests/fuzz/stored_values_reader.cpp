@@ -99,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     const int scenario = CAppSys::Get_Value__SDX_scenario();
     const int difficulty = CAppSys::Get_Value__SDX_difficulty();
     if (campaign < 0 || campaign > 1 || scenario < 0 || difficulty < 0) __builtin_trap();
+    CAppSys::Is_Game_Ongoing(campaign, scenario, CAppSys::Get_Value__SDX_autosave());
     qv::APP.m_GamePlayData.m_Scenario = scenario;
     Read_And_Save_Scores(qv::APP, campaign, scenario, difficulty);
     Count_Kill_And_Province();
