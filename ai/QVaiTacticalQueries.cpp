@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ai/CXaiAppHooks.h"
 #include "ai/CXaiBRAIN.h"
@@ -176,6 +178,32 @@ bool aiX__Get_Tile___Move_To_Attack_Enemy_None_Ranged___ThisTurn(const CXaiBRAIN
     const CXTileList movable = q->Movable(unit);
     if (movable.empty()) return false;
     const CXwmVisionHandler& vision = q->game.Get_VisionHandler();
+    // The seen enemies next to each free movable tile, in tile and ring order, gathered once for
+    // the four passes; the forecast is the same from every tile, so each enemy's is made once.
+    struct SCandidate {
+        CXRowCol tile;
+        GOID enemy;
+        bool garrison;
+        bool river;
+    };
+    std::vector<SCandidate> candidates;
+    for (const CXRowCol& tile : movable) {
+        if (q->game.Is_GameUnit_Present_At_Tile(tile)) continue;
+        const bool river = q->River_Without_Road(tile);
+        for (const CXRowCol& around : q->Ring(tile)) {
+            if (!vision.Is_Tile_In_Vision(pUnit->m_Owner, around)) continue;
+            const CXGameUnit* pEnemy = Enemy_At(*q, around, pUnit->m_Owner);
+            if (pEnemy != nullptr) candidates.push_back({tile, pEnemy->m_ID, q->game.Is_GameUnit_Garrison(pEnemy->m_ID), river});
+        }
+    }
+    std::vector<std::pair<GOID, SXBattleData>> forecasts;
+    const auto forecast = [&](GOID enemy) -> const SXBattleData& {
+        for (const auto& f : forecasts) {
+            if (f.first == enemy) return f.second;
+        }
+        forecasts.emplace_back(enemy, q->Predict(unit, pUnit->m_Tile, enemy));
+        return forecasts.back().second;
+    };
     struct SPass {
         bool garrisons;
         bool rivers;
@@ -185,21 +213,16 @@ bool aiX__Get_Tile___Move_To_Attack_Enemy_None_Ranged___ThisTurn(const CXaiBRAIN
     int best = 0;
     CXRowCol destination;
     for (const SPass& pass : C_Passes) {
-        for (const CXRowCol& tile : movable) {
-            if (q->game.Is_GameUnit_Present_At_Tile(tile) || (!pass.rivers && q->River_Without_Road(tile))) continue;
-            for (const CXRowCol& around : q->Ring(tile)) {
-                if (!vision.Is_Tile_In_Vision(pUnit->m_Owner, around)) continue;
-                const CXGameUnit* pEnemy = Enemy_At(*q, around, pUnit->m_Owner);
-                if (pEnemy == nullptr || (!pass.garrisons && q->game.Is_GameUnit_Garrison(pEnemy->m_ID))) continue;
-                const SXBattleData battle = q->Predict(unit, pUnit->m_Tile, pEnemy->m_ID);
-                if (battle.m_Valid == 0) continue;
-                const int score = SXaiQuery::Score(battle);
-                if (!found || score > best) {
-                    found = true;
-                    best = score;
-                    destination = tile;
-                    target = pEnemy->m_ID;
-                }
+        for (const SCandidate& c : candidates) {
+            if ((!pass.rivers && c.river) || (!pass.garrisons && c.garrison)) continue;
+            const SXBattleData& battle = forecast(c.enemy);
+            if (battle.m_Valid == 0) continue;
+            const int score = SXaiQuery::Score(battle);
+            if (!found || score > best) {
+                found = true;
+                best = score;
+                destination = c.tile;
+                target = c.enemy;
             }
         }
         if (!found) continue;
