@@ -197,16 +197,20 @@ std::vector<SXaiRankedBuilding> CXaiSUB_UnitBuild::Construction_Rank_Buildings(P
     const POID human = game.Get_Human_Player_ID();
     // One walk over the units gives every province's counts.
     std::array<SXaiRankInputs, C_Max_GameZones> census{};
-    for (const GOID id : game.Get_UnitList_All()) {
-        const CXGameUnit* pUnit = game.Get_GameUnit_By_Index(id);
-        if (pUnit == nullptr || !zones.Has_GameZone_Index(pUnit->m_Tile)) continue;
-        const int zone = zones.Get_GameZone_Index(pUnit->m_Tile);
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        const CXGameObject* pObject = game.Get_GameObject(id);
+        if (pObject == nullptr || pObject->m_Kind != E_GAMEOBJECT_KIND___UNIT ||
+            (pObject->m_Owner != human && pObject->m_Owner != player) || !zones.Has_GameZone_Index(pObject->m_Tile)) {
+            continue;
+        }
+        const int zone = zones.Get_GameZone_Index(pObject->m_Tile);
         if (!Is_Valid_GameZone_Index(zone)) continue;
         SXaiRankInputs& in = census[static_cast<std::size_t>(zone)];
-        if (pUnit->m_Owner == human) in.humans += 1;
-        if (pUnit->m_Owner == player) {
+        if (pObject->m_Owner == human) in.humans += 1;
+        if (pObject->m_Owner == player) {
             in.owns += 1;
-            in.freeOwns += Is_Free_Unit(game, *pUnit) ? 1 : 0;
+            // The handler makes every object of the unit kind a unit.
+            in.freeOwns += Is_Free_Unit(game, static_cast<const CXGameUnit&>(*pObject)) ? 1 : 0;
         }
     }
     const CXList<std::int32_t> humanZones = zones.Get_GameZoneList(human);

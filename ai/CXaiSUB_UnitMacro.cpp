@@ -179,7 +179,27 @@ bool CXaiSUB_UnitMacro::LandUnit_BG__Get_GameZone_Main_Presence(POID player, int
     return true;
 }
 
+CXaiSUB_UnitMacro::CXRallyCacheScope::CXRallyCacheScope(const CXaiSUB_UnitMacro& macro, POID player) : m_Macro(macro) {
+    m_Macro.m_RallyCache = SRallyCache{};
+    m_Macro.m_RallyCache.active = true;
+    m_Macro.m_RallyCache.player = player;
+}
+
+CXaiSUB_UnitMacro::CXRallyCacheScope::~CXRallyCacheScope() { m_Macro.m_RallyCache.active = false; }
+
 bool CXaiSUB_UnitMacro::Get_BattleGroup_Rallytile_GameZone(POID player, int group, int& zone) const {
+    SRallyCache& cache = m_RallyCache;
+    if (!cache.active || group < 0 || group >= C_Max_BattleGroups || cache.player != player) {
+        return Compute_BattleGroup_Rallytile_GameZone(player, group, zone);
+    }
+    std::uint8_t& state = cache.groupState[static_cast<std::size_t>(group)];
+    if (state == 0) state = Compute_BattleGroup_Rallytile_GameZone(player, group, cache.groupZone[static_cast<std::size_t>(group)]) ? 2 : 1;
+    if (state == 1) return false;
+    zone = cache.groupZone[static_cast<std::size_t>(group)];
+    return true;
+}
+
+bool CXaiSUB_UnitMacro::Compute_BattleGroup_Rallytile_GameZone(POID player, int group, int& zone) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player) || m_pGame == nullptr) return false;
     const CXList<GOID> units = Get_BattleGroup_UnitList(player, group);
     if (units.empty()) return false;
@@ -385,13 +405,27 @@ int CXaiSUB_UnitMacro::Score_RallyTile_Candidate(POID player, const CXRowCol& ca
     if (pOn == nullptr || !m_pGame->Get_DiplomacyHandler().Is_At_War(player, pOn->m_Owner)) score += C_Rally_No_Enemy_On;
     if (tile.row == capital.row && tile.col == capital.col - 2) score += C_Rally_West;
     if (tile.row == capital.row && tile.col == capital.col + 2) score += C_Rally_East;
-    for (const CXRowCol& around : map.Get_Surrounding_Tiles(tile, 1)) {
-        if (map.Is_Tile_River(around.row, around.col)) score += C_Rally_Per_River_Near;
+    CXTileListFixed around;
+    map.Get_Surrounding_Tiles(tile, 1, around);
+    for (const CXRowCol& t : around) {
+        if (map.Is_Tile_River(t.row, t.col)) score += C_Rally_Per_River_Near;
     }
     return score;
 }
 
 bool CXaiSUB_UnitMacro::Get_GameZone_RallyTile(POID player, int zone, CXRowCol& tile) const {
+    SRallyCache& cache = m_RallyCache;
+    if (!cache.active || !Is_Valid_GameZone_Index(zone) || cache.player != player) {
+        return Compute_GameZone_RallyTile(player, zone, tile);
+    }
+    std::uint8_t& state = cache.zoneState[static_cast<std::size_t>(zone)];
+    if (state == 0) state = Compute_GameZone_RallyTile(player, zone, cache.zoneTile[static_cast<std::size_t>(zone)]) ? 2 : 1;
+    if (state == 1) return false;
+    tile = cache.zoneTile[static_cast<std::size_t>(zone)];
+    return true;
+}
+
+bool CXaiSUB_UnitMacro::Compute_GameZone_RallyTile(POID player, int zone, CXRowCol& tile) const {
     const CXWorldmapNode* pMap = m_pGame != nullptr ? m_pGame->Get_Worldmap_Node() : nullptr;
     GOID capital = 0;
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player) || pMap == nullptr ||
@@ -406,7 +440,9 @@ bool CXaiSUB_UnitMacro::Get_GameZone_RallyTile(POID player, int zone, CXRowCol& 
     }
     bool found = false;
     int best = 0;
-    for (const CXRowCol& candidate : pMap->Get_Surrounding_Tiles_One_Tile_Thick(pCapital->m_Tile, C_Rally_Ring)) {
+    CXTileListFixed candidates;
+    pMap->Get_Surrounding_Tiles_One_Tile_Thick(pCapital->m_Tile, C_Rally_Ring, candidates);
+    for (const CXRowCol& candidate : candidates) {
         const int score = Score_RallyTile_Candidate(player, pCapital->m_Tile, candidate);
         if (found && score <= best) continue;
         found = true;

@@ -102,6 +102,18 @@ public:
 
     // ---- Conquest ----
     bool LandUnit_BG__Consider_Conquer_GameZone(POID player, int& group, GOID& settlement) const;
+    // While one lives, each group's readiness and each province's count of human units are
+    // worked out once: for the conquest starts, which change tasks only.
+    class CXConquestCacheScope {
+    public:
+        explicit CXConquestCacheScope(const CXaiSUB_UnitMacro& macro);
+        ~CXConquestCacheScope();
+        CXConquestCacheScope(const CXConquestCacheScope&) = delete;
+        CXConquestCacheScope& operator=(const CXConquestCacheScope&) = delete;
+
+    private:
+        const CXaiSUB_UnitMacro& m_Macro;
+    };
     bool LandUnit_BG__Ready_To_Initiate__Conquer_GameZone(POID player, int group) const;
     bool LandUnit_BG__Get_GameZone_To_Conquer(POID player, int group, GOID& settlement) const;
     // True: give the conquest up.
@@ -124,6 +136,18 @@ public:
     // A free, dry tile two steps from the province's capital, away from enemies.
     bool Get_GameZone_RallyTile(POID player, int zone, CXRowCol& tile) const;
     bool Get_GameZone_RallyTile_By_Tile(POID player, const CXRowCol& tile, CXRowCol& rally) const;
+    // While one lives, the player's rally tiles and group rally provinces are worked out once
+    // each: for callers that change no unit's place between their questions.
+    class CXRallyCacheScope {
+    public:
+        CXRallyCacheScope(const CXaiSUB_UnitMacro& macro, POID player);
+        ~CXRallyCacheScope();
+        CXRallyCacheScope(const CXRallyCacheScope&) = delete;
+        CXRallyCacheScope& operator=(const CXRallyCacheScope&) = delete;
+
+    private:
+        const CXaiSUB_UnitMacro& m_Macro;
+    };
     // The player's held capital is threatened and the enemies there are not outnumbered.
     bool Check_GameZone_Need_Rescue(POID player, int zone, SgzRescueData& data) const;
     // The tile a land unit next to an enemy falls back to.
@@ -137,6 +161,7 @@ public:
 
 private:
     static constexpr int C_Numof_Cells = C_TileTable_Rows * C_TileTable_Cols;
+    static constexpr int C_Numof_Zones = 70;
 
     int Score_RallyTile_Candidate(POID player, const CXRowCol& capital, const CXRowCol& tile) const;
     // The map node and its tile size; false without a node or with size 0.
@@ -153,6 +178,30 @@ private:
     void Clear_ReachGrid();
     // The first unit of the list with move points whose fresh movable tiles hold the slot's tile.
     bool Unit_For_Slot(const CXList<GOID>& units, int slot, bool onlyFreeTile, GOID& unit, CXRowCol& tile);
+
+    bool Compute_GameZone_RallyTile(POID player, int zone, CXRowCol& tile) const;
+    bool Compute_BattleGroup_Rallytile_GameZone(POID player, int group, int& zone) const;
+
+    // The rally cache: 0 not known yet, 1 none, 2 known.
+    struct SRallyCache {
+        bool active = false;
+        POID player = 0;
+        std::array<std::uint8_t, C_Numof_Zones> zoneState{};
+        std::array<CXRowCol, C_Numof_Zones> zoneTile{};
+        std::array<std::uint8_t, C_Max_BattleGroups> groupState{};
+        std::array<int, C_Max_BattleGroups> groupZone{};
+    };
+    mutable SRallyCache m_RallyCache;
+
+    // Readiness: 0 not known yet, 1 not ready, 2 ready; human units per province, -1 not known.
+    struct SConquestCache {
+        bool active = false;
+        std::array<std::uint8_t, C_Max_BattleGroups> ready{};
+        std::array<int, C_Numof_Zones> humans{};
+    };
+    mutable SConquestCache m_ConquestCache;
+    bool Is_Ready_For_Conquest(POID player, int group) const;
+    int Human_Units_In(int zone) const;
 
     CXGameHandler* m_pGame = nullptr;
     CXGPathfindHandler* m_pPathfind = nullptr;

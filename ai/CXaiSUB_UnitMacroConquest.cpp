@@ -253,17 +253,13 @@ bool CXaiSUB_UnitMacro::Unit_For_Slot(const CXList<GOID>& units, int slot, bool 
     if (m_MoveData.m_Abort || !m_MoveData.m_SlotValid[s]) return false;
     const CXRowCol& target = m_MoveData.m_SlotTile[s];
     if (onlyFreeTile && m_pGame->Is_GameUnit_Present_At_Tile(target)) return false;
+    // The first unit with move points whose tiles hold the slot is all that is asked: the
+    // tiles of the others are not searched (nothing else reads them).
     for (const GOID id : units) {
-        if (CXGameUnit* pUnit = m_pGame->Get_GameUnit_By_Index(id)) {
-            pUnit->m_TileList = m_pPathfind->F1__Get_Movable_Tiles(id, m_pGame->Get_MapNode_ID());
-        }
-    }
-    for (const GOID id : units) {
-        const CXGameUnit* pUnit = m_pGame->Get_GameUnit_By_Index(id);
-        if (pUnit == nullptr || pUnit->m_MovePoints <= 0 ||
-            std::find(pUnit->m_TileList.begin(), pUnit->m_TileList.end(), target) == pUnit->m_TileList.end()) {
-            continue;
-        }
+        CXGameUnit* pUnit = m_pGame->Get_GameUnit_By_Index(id);
+        if (pUnit == nullptr || pUnit->m_MovePoints <= 0) continue;
+        pUnit->m_TileList = m_pPathfind->F1__Get_Movable_Tiles(id, m_pGame->Get_MapNode_ID());
+        if (std::find(pUnit->m_TileList.begin(), pUnit->m_TileList.end(), target) == pUnit->m_TileList.end()) continue;
         unit = id;
         tile = target;
         return true;
@@ -307,13 +303,40 @@ bool CXaiSUB_UnitMacro::LandUnit_BG__Get_Unit_Moving_Data(POID player, int group
 
 // ---- Choosing groups and targets ----
 
+CXaiSUB_UnitMacro::CXConquestCacheScope::CXConquestCacheScope(const CXaiSUB_UnitMacro& macro) : m_Macro(macro) {
+    m_Macro.m_ConquestCache = SConquestCache{};
+    m_Macro.m_ConquestCache.humans.fill(-1);
+    m_Macro.m_ConquestCache.active = true;
+}
+
+CXaiSUB_UnitMacro::CXConquestCacheScope::~CXConquestCacheScope() { m_Macro.m_ConquestCache.active = false; }
+
+int CXaiSUB_UnitMacro::Human_Units_In(int zone) const {
+    const auto count = [&] {
+        return static_cast<int>(m_pGame->Get_UnitList_In_GameZone_By_Poid(m_pGame->Get_Human_Player_ID(), zone).size());
+    };
+    if (!m_ConquestCache.active || !Is_Valid_GameZone_Index(zone)) return count();
+    int& humans = m_ConquestCache.humans[static_cast<std::size_t>(zone)];
+    if (humans < 0) humans = count();
+    return humans;
+}
+
+bool CXaiSUB_UnitMacro::Is_Ready_For_Conquest(POID player, int group) const {
+    if (!m_ConquestCache.active || group < 0 || group >= C_Max_BattleGroups) {
+        return LandUnit_BG__Ready_To_Initiate__Conquer_GameZone(player, group);
+    }
+    std::uint8_t& ready = m_ConquestCache.ready[static_cast<std::size_t>(group)];
+    if (ready == 0) ready = LandUnit_BG__Ready_To_Initiate__Conquer_GameZone(player, group) ? 2 : 1;
+    return ready == 2;
+}
+
 bool CXaiSUB_UnitMacro::LandUnit_BG__Ready_To_Initiate__Conquer_GameZone(POID player, int group) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player) || m_pGame == nullptr) return false;
     const CXList<GOID> units = Get_BattleGroup_UnitList(player, group);
     if (units.empty()) return false;
     int zone = 0;
     if (LandUnit_BG__Get_GameZone_Main_Presence(player, group, zone) &&
-        m_pGame->Get_UnitList_In_GameZone_By_Poid(m_pGame->Get_Human_Player_ID(), zone).size() >= units.size()) {
+        static_cast<std::size_t>(Human_Units_In(zone)) >= units.size()) {
         return false;
     }
     return std::all_of(units.begin(), units.end(), [&](GOID id) {
@@ -369,18 +392,15 @@ bool CXaiSUB_UnitMacro::LandUnit_BG__Consider_Conquer_GameZone(POID player, int&
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player) || m_pGame == nullptr) return false;
     for (int g = 0; g < C_Max_BattleGroups; ++g) {
         GOID target = 0;
-        if (Is_BattleGroup_ID_Free(player, g) || !LandUnit_BG__Ready_To_Initiate__Conquer_GameZone(player, g) ||
+        if (Is_BattleGroup_ID_Free(player, g) || !Is_Ready_For_Conquest(player, g) ||
             !LandUnit_BG__Get_GameZone_To_Conquer(player, g, target)) {
             continue;
         }
         const CXGameBuilding* pTarget = m_pGame->Get_GameBuilding_By_Index(target);
         int zone = 0;
         if (pTarget == nullptr) continue;
-        const std::size_t humans =
-            m_pGame->Get_GameZoneHandler().Get_Building_GameZone(target, zone)
-                ? m_pGame->Get_UnitList_In_GameZone_By_Poid(m_pGame->Get_Human_Player_ID(), zone).size()
-                : 0;
-        const int needed = std::min(static_cast<int>(humans) + 1, C_Max_Conquest_Starts_Group);
+        const int humans = m_pGame->Get_GameZoneHandler().Get_Building_GameZone(target, zone) ? Human_Units_In(zone) : 0;
+        const int needed = std::min(humans + 1, C_Max_Conquest_Starts_Group);
         int full = 0;
         int rested = 0;
         int idle = 0;

@@ -265,6 +265,8 @@ bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Initiate(CXaiBRAIN& brain, POID
     if (CXaiPhysicalBODY* pBody = brain.Body()) pBody->Clear_All_Actions();
     CXGameHandler* pGame = brain.Game();
     if (pGame == nullptr || pGame->Get_Worldmap_Node() == nullptr || !Is_Valid_POID(player)) return false;
+    // Starting a conquest changes tasks and types, never a unit's place or health.
+    const CXaiSUB_UnitMacro::CXConquestCacheScope cache(brain.m_UnitMacro);
     for (int round = 0; round < C_Max_Conquest_Starts; ++round) {
         int group = 0;
         GOID settlement = 0;

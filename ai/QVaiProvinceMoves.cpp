@@ -235,6 +235,8 @@ bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID player) {
         if (move == E_aiTaskMove::QUEUED) return true;
         if (move == E_aiTaskMove::NO_PATH) pUnit->Set_aiUnitTask(CXaiUnitTask{});
     }
+    // No unit changes its place before a move is queued.
+    const CXaiSUB_UnitMacro::CXRallyCacheScope cache(brain.m_UnitMacro, player);
     for (const GOID id : units) {
         CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
         CXRowCol tile;
