@@ -2,6 +2,7 @@
 // turns of play.
 #include <gtest/gtest.h>
 
+#include "ai/CXaiBRAIN.h"
 #include "ai/CXaiSUB_UnitBuild.h"
 #include "ai/QVaiTacticalQueries.h"
 #include "game/CXGameHandler.h"
@@ -93,6 +94,59 @@ TEST_P(FastPathsTest, MeleeUnitsChooseTheAttackTileAsThePlainPassesDo) {
         }
     }
     EXPECT_GT(moves, 0) << "some unit has an enemy in reach";
+}
+
+// Within a scope the answers are remembered; they must be the answers given without it, also
+// when the scope is for another player or a second question repeats the first.
+TEST_P(FastPathsTest, RememberedRallyTilesAndReadinessAreThePlainOnes) {
+    qv::CXaiSUB_UnitMacro& macro = m_Ai.brain.m_UnitMacro;
+    for (qv::POID p = 1; p < 6; ++p) {
+        m_Ai.brain.Begin_Thinking(p, 0, 0, 0);
+        std::vector<std::pair<bool, CXRowCol>> plain;
+        std::vector<std::pair<bool, int>> plainGroups;
+        std::vector<bool> plainReady;
+        for (int zone = 0; zone < 70; ++zone) {
+            CXRowCol tile;
+            const bool found = macro.Get_GameZone_RallyTile(p, zone, tile);
+            plain.emplace_back(found, found ? tile : CXRowCol());
+        }
+        for (int group = 0; group < 64; ++group) {
+            int zone = -1;
+            const bool found = macro.Get_BattleGroup_Rallytile_GameZone(p, group, zone);
+            plainGroups.emplace_back(found, found ? zone : -1);
+            plainReady.push_back(macro.LandUnit_BG__Ready_To_Initiate__Conquer_GameZone(p, group));
+        }
+        int plainGroup = -1;
+        GOID plainTarget = 0;
+        const bool plainChosen = macro.LandUnit_BG__Consider_Conquer_GameZone(p, plainGroup, plainTarget);
+        {
+            const qv::CXaiSUB_UnitMacro::CXRallyCacheScope other(macro, p == 1 ? 2 : 1);
+            const qv::CXaiSUB_UnitMacro::CXRallyCacheScope cache(macro, p);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int zone = 0; zone < 70; ++zone) {
+                    CXRowCol tile;
+                    const bool found = macro.Get_GameZone_RallyTile(p, zone, tile);
+                    EXPECT_EQ(std::make_pair(found, found ? tile : CXRowCol()), plain[zone]) << p << " " << zone;
+                }
+                for (int group = 0; group < 64; ++group) {
+                    int zone = -1;
+                    const bool found = macro.Get_BattleGroup_Rallytile_GameZone(p, group, zone);
+                    EXPECT_EQ(std::make_pair(found, found ? zone : -1), plainGroups[group]) << p << " " << group;
+                }
+            }
+        }
+        const qv::CXaiSUB_UnitMacro::CXConquestCacheScope cache(macro);
+        for (int pass = 0; pass < 2; ++pass) {
+            int group = -1;
+            GOID target = 0;
+            EXPECT_EQ(macro.LandUnit_BG__Consider_Conquer_GameZone(p, group, target), plainChosen) << p;
+            EXPECT_EQ(group, plainChosen ? plainGroup : -1) << p;
+            EXPECT_EQ(target, plainChosen ? plainTarget : 0) << p;
+        }
+        for (int group = 0; group < 64; ++group) {
+            EXPECT_EQ(macro.LandUnit_BG__Ready_To_Initiate__Conquer_GameZone(p, group), plainReady[group]) << group;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FastPathsTest, ::testing::Values(7u, 11u));
