@@ -266,6 +266,17 @@ bool CXaiSUB_UnitBuild::Construction_Get_Building_To_Build_In(POID player, int u
     return false;
 }
 
+namespace {
+
+bool Has_Free_Object_Slot(const CXGameHandler& game) {
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        if (game.Get_GameObject(id) == nullptr) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool BRAIN__Build_Units(CXaiBRAIN& brain, POID player) {
     CXaiPhysicalBODY* pBody = brain.Body();
     if (pBody != nullptr) pBody->Clear_All_Actions();
@@ -281,6 +292,8 @@ bool BRAIN__Build_Units(CXaiBRAIN& brain, POID player) {
         CXaiSUB_UnitBuild::C_Max_Field_Units) {
         return false;
     }
+    // A full object table refuses the build when it plays; queuing it would only repeat it.
+    if (!Has_Free_Object_Slot(*pGame)) return false;
     GOID settlement = 0;
     if (!build.Construction_Get_Building_To_Build_In(player, type, settlement)) return false;
     const CXGameBuilding* pBuilding = pGame->Get_GameBuilding_By_Index(settlement);
