@@ -191,18 +191,23 @@ bool BRAIN__Move_To_Front_GameZone(CXaiBRAIN& brain, POID player) {
     CXGameHandler* pGame = brain.Game();
     if (pGame == nullptr || pGame->Get_Worldmap_Node() == nullptr || brain.Pathfind() == nullptr) return false;
     const CXList<GOID> units = brain.Get_UnitList();
+    // The front and its rally tile are the player's, the same for every unit until one moves.
+    enum class E_Front { UNKNOWN, NONE, KNOWN } front = E_Front::UNKNOWN;
+    CXRowCol rally;
     for (const GOID id : units) {
         CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
         if (pUnit == nullptr || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___NONE || pGame->Is_GameUnit_Garrison(id) ||
             !brain.m_UnitMicro.Consider__Idle_Unit_Goto_Front_GameZone_RallyTile(id)) {
             continue;
         }
-        int front = 0;
-        CXRowCol rally;
-        if (!brain.m_Helper.GameZone_Get__MoveUnitToFront(player, front) ||
-            !brain.m_UnitMacro.Get_GameZone_RallyTile(player, front, rally)) {
-            continue;
+        if (front == E_Front::UNKNOWN) {
+            int zone = 0;
+            front = brain.m_Helper.GameZone_Get__MoveUnitToFront(player, zone) &&
+                            brain.m_UnitMacro.Get_GameZone_RallyTile(player, zone, rally)
+                        ? E_Front::KNOWN
+                        : E_Front::NONE;
         }
+        if (front == E_Front::NONE) continue;
         const CXTileList path =
             brain.Pathfind()->F3__Build__From_Movable_Tiles_And_F2(id, rally, pGame->Get_MapNode_ID(), true);
         if (path.empty()) continue;

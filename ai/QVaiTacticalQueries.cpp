@@ -1,6 +1,7 @@
 #include "ai/QVaiTacticalQueries.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -267,14 +268,20 @@ bool aiX__Get_Tile___Archer_Move_To_Attack___ThisTurn(const CXaiBRAIN& brain, GO
     const CXTileList movable = q->Movable(archer);
     if (movable.empty()) return false;
     const CXwmVisionHandler& vision = q->game.Get_VisionHandler();
+    // What the second pass asks of a tile again is kept from the first: 0 not asked, 1 no, 2 yes.
+    std::vector<std::uint8_t> inRange(movable.size(), 0);
     for (const bool awayFromEnemy : {true, false}) {
-        for (const CXRowCol& tile : movable) {
+        for (std::size_t i = 0; i < movable.size(); ++i) {
+            const CXRowCol& tile = movable[i];
             if (tile == pArcher->m_Tile || !vision.Is_Tile_In_Vision(pArcher->m_Owner, tile) ||
                 q->game.Is_GameObject_Present_At_Tile(tile)) {
                 continue;
             }
             if (awayFromEnemy && q->game.Is_Tile_Adjacent_To_Enemy_GameUnit(tile, pArcher->m_Owner)) continue;
-            if (!q->game.Is_Enemy_GameUnit_Close_By(tile, pType->m_AttackRange, pArcher->m_Owner, false)) continue;
+            if (inRange[i] == 0) {
+                inRange[i] = q->game.Is_Enemy_GameUnit_Close_By(tile, pType->m_AttackRange, pArcher->m_Owner, false) ? 2 : 1;
+            }
+            if (inRange[i] == 1) continue;
             if (Take_Path(Path_Check(*q, archer, tile), path)) return true;
         }
     }
@@ -327,22 +334,34 @@ bool aiX__Consider_Call_Unit_Reinforcement(const CXaiBRAIN& brain, GOID unit, GO
     const CXGameUnit* pUnit = q->game.Get_GameUnit_By_Index(unit);
     if (pUnit == nullptr || brain.Get_UnitList().empty()) return false;
     const float span = q->Tile_Span();
+    // The candidates in list order with their distance; each one's path is searched at most
+    // once, at the first range that takes it in (a failed path stays failed at wider ones).
+    struct SCandidate {
+        GOID id;
+        float distance;
+        bool searched;
+    };
     const auto search = [&](bool sameGroup) {
+        std::vector<SCandidate> candidates;
+        for (const GOID id : brain.Get_UnitList()) {
+            const CXGameUnit* pC = q->game.Get_GameUnit_By_Index(id);
+            const CXGameUnitType* pType = aiX__Unit_Type_Of(q->game, id);
+            if (pC == nullptr || pType == nullptr || pC->m_MovePoints == 0 || pC->m_FoughtThisTurn) continue;
+            if (sameGroup ? !(pC->m_bgInGroup && pC->m_bgID == pUnit->m_bgID) : !pC->m_aiUsedAsReinforcement) {
+                continue;
+            }
+            if (pType->m_IsHealer || pType->m_IsScout || id == unit || pC->m_aiTask.m_Type != E_AI_UNITTASK___NONE ||
+                pC->m_HealthPoints <= 6 || In_Own_Settlement(*q, *pC)) {
+                continue;
+            }
+            candidates.push_back({id, q->map.Get_Tile_Distance(pC->m_Tile, pUnit->m_Tile), false});
+        }
         for (int k = 3; k <= 8; ++k) {
-            for (const GOID id : brain.Get_UnitList()) {
-                const CXGameUnit* pC = q->game.Get_GameUnit_By_Index(id);
-                const CXGameUnitType* pType = aiX__Unit_Type_Of(q->game, id);
-                if (pC == nullptr || pType == nullptr || pC->m_MovePoints == 0 || pC->m_FoughtThisTurn) continue;
-                if (sameGroup ? !(pC->m_bgInGroup && pC->m_bgID == pUnit->m_bgID) : !pC->m_aiUsedAsReinforcement) {
-                    continue;
-                }
-                if (pType->m_IsHealer || pType->m_IsScout || id == unit || pC->m_aiTask.m_Type != E_AI_UNITTASK___NONE ||
-                    pC->m_HealthPoints <= 6 || In_Own_Settlement(*q, *pC)) {
-                    continue;
-                }
-                if (q->map.Get_Tile_Distance(pC->m_Tile, pUnit->m_Tile) > span * static_cast<float>(k)) continue;
-                if (!Take_Path(q->Long_Path(id, pUnit->m_Tile), path)) continue;
-                reinforcement = id;
+            for (SCandidate& c : candidates) {
+                if (c.searched || c.distance > span * static_cast<float>(k)) continue;
+                c.searched = true;
+                if (!Take_Path(q->Long_Path(c.id, pUnit->m_Tile), path)) continue;
+                reinforcement = c.id;
                 return true;
             }
         }
