@@ -119,6 +119,8 @@ public:
     // True: give the conquest up.
     bool LandUnit_BG__Check_Cancel__Conquer_GameZone(POID player, int group) const;
     bool LandUnit_BG__Consider_Initiate_Conquer_GameZone(POID player, int group, int zone) const;
+    // The first unit of the list on a conquest (with the flag: whose target still stands).
+    const CXGameUnit* Get_First_Conqueror(const CXList<GOID>& units, bool targetMustExist) const;
     bool Get_Direction_Approximation(const CXTileList& path, int& direction) const;
     bool Set_BattleGroupMoveData_MidTile_Path_Direction(const CXRowCol& mid, const CXTileList& path, int direction);
     // False and nothing changed unless ready and the id is 0..7.
@@ -169,8 +171,6 @@ private:
     const CXList<GOID>& Listed() const;
     // The listed unit of the player's group, or null.
     CXGameUnit* Group_Unit(POID player, int group, GOID id) const;
-    // Units with task 5, first with an existing target settlement.
-    const CXGameUnit* First_Conqueror(const CXList<GOID>& units, bool targetMustExist) const;
     void Remove_Stragglers(POID player, float tileSize);
     void Join_Groups(POID player);
     // The front units' movable tiles into the units and the reach grid.

@@ -424,7 +424,8 @@ bool CXaiSUB_UnitMacro::LandUnit_BG__Consider_Initiate_Conquer_GameZone(POID pla
     return !(m_pGame->Get_GameZoneHandler().Get_GameZone_Player_Owner(zone, owner) && owner == player);
 }
 
-const CXGameUnit* CXaiSUB_UnitMacro::First_Conqueror(const CXList<GOID>& units, bool targetMustExist) const {
+const CXGameUnit* CXaiSUB_UnitMacro::Get_First_Conqueror(const CXList<GOID>& units, bool targetMustExist) const {
+    if (!Is_Ready_To_Use() || m_pGame == nullptr) return nullptr;
     for (const GOID id : units) {
         const CXGameUnit* pUnit = m_pGame->Get_GameUnit_By_Index(id);
         if (pUnit == nullptr || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___CONQUER_GAMEZONE) continue;
@@ -436,7 +437,7 @@ const CXGameUnit* CXaiSUB_UnitMacro::First_Conqueror(const CXList<GOID>& units, 
 bool CXaiSUB_UnitMacro::LandUnit_BG__Check_Cancel__Conquer_GameZone(POID player, int group) const {
     if (!Is_Ready_To_Use() || !Is_Valid_POID(player) || m_pGame == nullptr) return false;
     const CXList<GOID> units = Get_BattleGroup_UnitList(player, group);
-    const CXGameUnit* pFirst = First_Conqueror(units, false);
+    const CXGameUnit* pFirst = Get_First_Conqueror(units, false);
     const CXGameBuilding* pTarget = pFirst != nullptr ? m_pGame->Get_GameBuilding_By_Index(pFirst->m_aiTask.m_TargetID)
                                                       : nullptr;
     if (pTarget == nullptr) return true;

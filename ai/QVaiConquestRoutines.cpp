@@ -39,15 +39,6 @@ CXRowCol Task_Tile(const CXGameUnit& unit) { return CXRowCol(unit.m_aiTask.m_Tar
 
 bool Has_Task(const CXGameUnit& unit, E_AI_UNITTASK___TYPE type) { return unit.m_aiTask.m_Type == type; }
 
-// The group's first unit on the conquest, and that unit's target when it still stands.
-const CXGameUnit* First_Conqueror(const CXGameHandler& game, const CXList<GOID>& units) {
-    for (const GOID id : units) {
-        const CXGameUnit* pUnit = game.Get_GameUnit_By_Index(id);
-        if (pUnit != nullptr && Has_Task(*pUnit, E_AI_UNITTASK___CONQUER_GAMEZONE)) return pUnit;
-    }
-    return nullptr;
-}
-
 template <class FEach>
 void For_Group(CXGameHandler& game, const CXList<GOID>& units, FEach each) {
     for (const GOID id : units) {
@@ -90,7 +81,7 @@ E_Pick Pick_Group(CXaiBRAIN& brain, POID player, bool& nearAtPick) {
     macro.m_bgUpdatedThisTurn[static_cast<std::size_t>(group)] = true;
     const CXList<GOID> units = macro.Get_BattleGroup_UnitList(player, group);
 
-    const CXGameUnit* pFirst = First_Conqueror(game, units);
+    const CXGameUnit* pFirst = macro.Get_First_Conqueror(units, false);
     if (const CXGameBuilding* pTarget = pFirst != nullptr ? game.Get_GameBuilding_By_Index(pFirst->m_aiTask.m_TargetID)
                                                           : nullptr) {
         const CXaiUnitTask task = Conquest_Task(*pTarget);
@@ -101,7 +92,7 @@ E_Pick Pick_Group(CXaiBRAIN& brain, POID player, bool& nearAtPick) {
             }
         });
     }
-    pFirst = First_Conqueror(game, units);
+    pFirst = macro.Get_First_Conqueror(units, false);
     const CXGameBuilding* pTarget =
         pFirst != nullptr ? game.Get_GameBuilding_By_Index(pFirst->m_aiTask.m_TargetID) : nullptr;
     bool prepared = pTarget != nullptr;
@@ -208,18 +199,9 @@ bool Move_Group(CXaiBRAIN& brain, POID player, bool nearAtPick) {
     CXGameHandler& game = *brain.Game();
     CXaiSUB_UnitMacro& macro = brain.m_UnitMacro;
     const CXList<GOID> units = macro.Get_BattleGroup_UnitList(player, brain.m_bgBeingUpdated);
-    CXRowCol target;
-    bool hasTarget = false;
-    for (const GOID id : units) {
-        const CXGameUnit* pUnit = game.Get_GameUnit_By_Index(id);
-        const CXGameBuilding* pTarget = pUnit != nullptr && Has_Task(*pUnit, E_AI_UNITTASK___CONQUER_GAMEZONE)
-                                            ? game.Get_GameBuilding_By_Index(pUnit->m_aiTask.m_TargetID)
-                                            : nullptr;
-        if (pTarget == nullptr) continue;
-        target = pTarget->m_Tile;
-        hasTarget = true;
-        break;
-    }
+    const CXGameUnit* pLead = macro.Get_First_Conqueror(units, true);
+    const bool hasTarget = pLead != nullptr;
+    const CXRowCol target = hasTarget ? game.Get_GameBuilding_By_Index(pLead->m_aiTask.m_TargetID)->m_Tile : CXRowCol();
     const bool near = hasTarget && game.Is_Tile_Within_Approx_Dist_For_Any_Unit(units, target, C_Near_Target_Steps);
     if (hasTarget && !near && !nearAtPick &&
         macro.Get_BattleGroupMoveData().m_MoveStep <= CXaiSUB_UnitMacro::C_Last_Formation_Step) {

@@ -143,26 +143,44 @@ E_aiTaskMove aiX__Move_On_Task(CXaiBRAIN& brain, CXGameUnit& unit, const CXRowCo
     return E_aiTaskMove::STOPPED;
 }
 
-bool BRAIN__Return_Home(CXaiBRAIN& brain, POID /*player*/) {
-    if (CXaiPhysicalBODY* pBody = brain.Body()) pBody->Clear_All_Actions();
-    CXGameHandler* pGame = brain.Game();
-    if (pGame == nullptr || pGame->Get_Worldmap_Node() == nullptr || brain.Pathfind() == nullptr) return false;
-    const CXList<GOID> units = brain.Get_UnitList();
+namespace {
+
+// Units on their walk (task 4 or 6): those whose walk is over drop the task, the others may
+// stop for a weak garrison; then the first that can walk on is sent, and one without a path
+// drops the task. True when a move was queued.
+template <class FEnds>
+bool Walk_On_Task(CXaiBRAIN& brain, const CXList<GOID>& units, E_AI_UNITTASK___TYPE type, FEnds ends) {
+    CXGameHandler& game = *brain.Game();
     for (const GOID id : units) {
-        CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
-        if (pUnit == nullptr || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___RETURN_HOME) continue;
-        if (pGame->Is_GameUnit_In_Friendly_GameZone(id) || Task_Ends_At_Target(*pGame, *pUnit)) {
+        CXGameUnit* pUnit = game.Get_GameUnit_By_Index(id);
+        if (pUnit == nullptr || pUnit->m_aiTask.m_Type != type) continue;
+        if (ends(*pUnit)) {
             pUnit->Set_aiUnitTask(CXaiUnitTask{});
         } else {
             aiX__Apply_Garrison_Hold(brain, *pUnit);
         }
     }
     for (const GOID id : units) {
-        CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
-        if (pUnit == nullptr || pUnit->m_MovePoints <= 0 || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___RETURN_HOME) continue;
+        CXGameUnit* pUnit = game.Get_GameUnit_By_Index(id);
+        if (pUnit == nullptr || pUnit->m_MovePoints <= 0 || pUnit->m_aiTask.m_Type != type) continue;
         const E_aiTaskMove move = aiX__Move_On_Task(brain, *pUnit, Task_Tile(*pUnit), E_AI_UNITTASK___NONE);
         if (move == E_aiTaskMove::QUEUED) return true;
         if (move == E_aiTaskMove::NO_PATH) pUnit->Set_aiUnitTask(CXaiUnitTask{});
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BRAIN__Return_Home(CXaiBRAIN& brain, POID /*player*/) {
+    if (CXaiPhysicalBODY* pBody = brain.Body()) pBody->Clear_All_Actions();
+    CXGameHandler* pGame = brain.Game();
+    if (pGame == nullptr || pGame->Get_Worldmap_Node() == nullptr || brain.Pathfind() == nullptr) return false;
+    const CXList<GOID> units = brain.Get_UnitList();
+    if (Walk_On_Task(brain, units, E_AI_UNITTASK___RETURN_HOME, [&](const CXGameUnit& unit) {
+            return pGame->Is_GameUnit_In_Friendly_GameZone(unit.m_ID) || Task_Ends_At_Target(*pGame, unit);
+        })) {
+        return true;
     }
     for (const GOID id : units) {
         CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
@@ -222,23 +240,10 @@ bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID player) {
     CXGameHandler* pGame = brain.Game();
     if (pGame == nullptr || pGame->Get_Worldmap_Node() == nullptr || brain.Pathfind() == nullptr) return false;
     const CXList<GOID> units = brain.Get_UnitList();
-    for (const GOID id : units) {
-        CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
-        if (pUnit == nullptr || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___MOVE_TO_FRONT_RALLYTILE) continue;
-        if (Task_Ends_At_Target(*pGame, *pUnit) || pGame->Is_Enemy_GameUnit_Close_By(Task_Tile(*pUnit), 1, player, true)) {
-            pUnit->Set_aiUnitTask(CXaiUnitTask{});
-        } else {
-            aiX__Apply_Garrison_Hold(brain, *pUnit);
-        }
-    }
-    for (const GOID id : units) {
-        CXGameUnit* pUnit = pGame->Get_GameUnit_By_Index(id);
-        if (pUnit == nullptr || pUnit->m_MovePoints <= 0 || pUnit->m_aiTask.m_Type != E_AI_UNITTASK___MOVE_TO_FRONT_RALLYTILE) {
-            continue;
-        }
-        const E_aiTaskMove move = aiX__Move_On_Task(brain, *pUnit, Task_Tile(*pUnit), E_AI_UNITTASK___NONE);
-        if (move == E_aiTaskMove::QUEUED) return true;
-        if (move == E_aiTaskMove::NO_PATH) pUnit->Set_aiUnitTask(CXaiUnitTask{});
+    if (Walk_On_Task(brain, units, E_AI_UNITTASK___MOVE_TO_FRONT_RALLYTILE, [&](const CXGameUnit& unit) {
+            return Task_Ends_At_Target(*pGame, unit) || pGame->Is_Enemy_GameUnit_Close_By(Task_Tile(unit), 1, player, true);
+        })) {
+        return true;
     }
     // No unit changes its place before a move is queued.
     const CXaiSUB_UnitMacro::CXRallyCacheScope cache(brain.m_UnitMacro, player);
