@@ -25,6 +25,10 @@ SXaiQueryCounters& aiX__Query_Counters() {
 
 namespace {
 
+constexpr int C_Min_Step_Cost = 2;
+// The widest area the map's tile scans hold.
+constexpr int C_Max_Scan_Steps = 5;
+
 // What every query reads; only built when the map node exists.
 struct SXaiQuery {
     CXGameHandler& game;
@@ -176,6 +180,12 @@ bool aiX__Get_Tile___Move_To_Attack_Enemy_None_Ranged___ThisTurn(const CXaiBRAIN
     if (!q) return false;
     const CXGameUnit* pUnit = q->game.Get_GameUnit_By_Index(unit);
     if (pUnit == nullptr) return false;
+    // Each step costs two move points or more and the first is always possible: with no enemy
+    // that near, no movable tile has one beside it and the search is spared.
+    const int reach = std::max(1, pUnit->m_MovePoints / C_Min_Step_Cost) + 1;
+    if (reach <= C_Max_Scan_Steps && !q->game.Is_Enemy_GameUnit_Close_By(pUnit->m_Tile, reach, pUnit->m_Owner, false)) {
+        return false;
+    }
     const CXTileList movable = q->Movable(unit);
     if (movable.empty()) return false;
     const CXwmVisionHandler& vision = q->game.Get_VisionHandler();
