@@ -98,6 +98,14 @@ const CXGameUnit* Enemy_At(const SXaiQuery& q, const CXRowCol& tile, POID player
     return pEnemy;
 }
 
+// Each step costs two move points or more and the first is always possible: with no enemy
+// within that many steps of the unit's movable tiles (beyond of them), a search of those tiles
+// for one is spared. False when the area is wider than a scan holds.
+bool No_Enemy_Within_Reach(const SXaiQuery& q, const CXGameUnit& unit, int beyond) {
+    const int reach = std::max(1, unit.m_MovePoints / C_Min_Step_Cost) + beyond;
+    return reach <= C_Max_Scan_Steps && !q.game.Is_Enemy_GameUnit_Close_By(unit.m_Tile, reach, unit.m_Owner, false);
+}
+
 bool In_Own_Settlement(const SXaiQuery& q, const CXGameUnit& unit) {
     return q.game.Is_Friendly_GameBuilding_Present_At_Tile(unit.m_Tile, unit.m_Owner);
 }
@@ -180,12 +188,7 @@ bool aiX__Get_Tile___Move_To_Attack_Enemy_None_Ranged___ThisTurn(const CXaiBRAIN
     if (!q) return false;
     const CXGameUnit* pUnit = q->game.Get_GameUnit_By_Index(unit);
     if (pUnit == nullptr) return false;
-    // Each step costs two move points or more and the first is always possible: with no enemy
-    // that near, no movable tile has one beside it and the search is spared.
-    const int reach = std::max(1, pUnit->m_MovePoints / C_Min_Step_Cost) + 1;
-    if (reach <= C_Max_Scan_Steps && !q->game.Is_Enemy_GameUnit_Close_By(pUnit->m_Tile, reach, pUnit->m_Owner, false)) {
-        return false;
-    }
+    if (No_Enemy_Within_Reach(*q, *pUnit, 1)) return false;
     const CXTileList movable = q->Movable(unit);
     if (movable.empty()) return false;
     const CXwmVisionHandler& vision = q->game.Get_VisionHandler();
@@ -249,6 +252,7 @@ bool aiX__Get_Tile___Move_To_Defend_And_Block_Archer___ThisTurn(const CXaiBRAIN&
     if (!q) return false;
     const CXGameUnit* pUnit = q->game.Get_GameUnit_By_Index(unit);
     if (pUnit == nullptr) return false;
+    if (No_Enemy_Within_Reach(*q, *pUnit, 1)) return false;
     const CXDiplomacyHandler& diplomacy = q->game.Get_DiplomacyHandler();
     for (const CXRowCol& tile : q->Movable(unit)) {
         if (q->game.Is_GameUnit_Present_At_Tile(tile) || q->River_Without_Road(tile)) continue;
@@ -274,7 +278,7 @@ bool aiX__Get_Tile___Archer_Move_To_Attack___ThisTurn(const CXaiBRAIN& brain, GO
     if (!q) return false;
     const CXGameUnit* pArcher = q->game.Get_GameUnit_By_Index(archer);
     const CXGameUnitType* pType = aiX__Unit_Type_Of(q->game, archer);
-    if (pArcher == nullptr || pType == nullptr) return false;
+    if (pArcher == nullptr || pType == nullptr || No_Enemy_Within_Reach(*q, *pArcher, pType->m_AttackRange)) return false;
     const CXTileList movable = q->Movable(archer);
     if (movable.empty()) return false;
     const CXwmVisionHandler& vision = q->game.Get_VisionHandler();

@@ -57,6 +57,26 @@ bool Plain_Move_To_Attack(qv_test::HeadlessAiGame& ai, GOID unit, qv::CXTileList
     return false;
 }
 
+// The archer's tile read plainly: every movable tile is searched, enemies near or not.
+bool Plain_Archer_Tile(qv_test::HeadlessAiGame& ai, GOID archer, qv::CXTileList& path) {
+    qv::CXGameHandler& game = ai.Game();
+    const qv::CXGameUnit& u = *game.Get_GameUnit_By_Index(archer);
+    const int range = game.Get_GameObjectTypeHandler()->Get_GameUnitType_Pointer_By_ID(u.m_TypeID)->m_AttackRange;
+    const qv::CXTileList movable = ai.pathfind.F1__Get_Movable_Tiles(archer, game.Get_MapNode_ID());
+    for (const bool away : {true, false}) {
+        for (const CXRowCol& tile : movable) {
+            if (tile == u.m_Tile || !game.Get_VisionHandler().Is_Tile_In_Vision(u.m_Owner, tile) ||
+                game.Is_GameObject_Present_At_Tile(tile) || (away && game.Is_Tile_Adjacent_To_Enemy_GameUnit(tile, u.m_Owner)) ||
+                !game.Is_Enemy_GameUnit_Close_By(tile, range, u.m_Owner, false)) {
+                continue;
+            }
+            path = ai.pathfind.F1__Build__From_Movable_Tiles(archer, tile, game.Get_MapNode_ID());
+            if (!path.empty() && std::find(path.begin(), path.end(), tile) != path.end()) return true;
+        }
+    }
+    return false;
+}
+
 class FastPathsTest : public ::testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override {
@@ -77,8 +97,9 @@ TEST_P(FastPathsTest, TheRankingCountsEachProvinceAsThePlainPointsDo) {
     }
 }
 
-TEST_P(FastPathsTest, MeleeUnitsChooseTheAttackTileAsThePlainPassesDo) {
+TEST_P(FastPathsTest, AttackTilesAreThoseOfThePlainSearch) {
     int moves = 0;
+    int archerMoves = 0;
     for (qv::POID p = 1; p < 6; ++p) {
         for (const GOID id : m_Ai.Game().Get_UnitList(p)) {
             qv::CXTileList fast;
@@ -87,13 +108,22 @@ TEST_P(FastPathsTest, MeleeUnitsChooseTheAttackTileAsThePlainPassesDo) {
             GOID plainTarget = 0;
             const bool found = qv::aiX__Get_Tile___Move_To_Attack_Enemy_None_Ranged___ThisTurn(m_Ai.brain, id, fast, fastTarget);
             ASSERT_EQ(found, Plain_Move_To_Attack(m_Ai, id, plain, plainTarget)) << id;
-            if (!found) continue;
-            ++moves;
-            EXPECT_EQ(fastTarget, plainTarget) << id;
+            if (found) {
+                ++moves;
+                EXPECT_EQ(fastTarget, plainTarget) << id;
+                EXPECT_EQ(fast, plain) << id;
+            }
+            if (!m_Ai.Game().Is_GameUnit_Type_Archer(id)) continue;
+            fast.clear();
+            plain.clear();
+            const bool archerFound = qv::aiX__Get_Tile___Archer_Move_To_Attack___ThisTurn(m_Ai.brain, id, fast);
+            ASSERT_EQ(archerFound, Plain_Archer_Tile(m_Ai, id, plain)) << id;
+            archerMoves += archerFound ? 1 : 0;
             EXPECT_EQ(fast, plain) << id;
         }
     }
     EXPECT_GT(moves, 0) << "some unit has an enemy in reach";
+    EXPECT_GT(archerMoves, 0) << "some archer has an enemy in range";
 }
 
 // Within a scope the answers are remembered; they must be the answers given without it, also
