@@ -291,6 +291,12 @@ TEST_F(BattleGroupTest, ABridgeCrowdedByTheFrontGivesNoFirstTile) {
         EXPECT_EQ(Macro().Get_BattleGroupMoveData().m_Abort, !c.formed) << c.what;
         EXPECT_EQ(gave, c.formed) << c.what;
         if (c.formed) EXPECT_EQ(tile, bridge) << c.what;
+        if (c.formed) continue;
+        // Aborted: the other thirteen steps give nothing either, then the formation is over.
+        for (int step = 1; step <= qv::CXaiSUB_UnitMacro::C_Last_Formation_Step; ++step) {
+            EXPECT_FALSE(Macro().LandUnit_BG__Get_Unit_Moving_Data(kAI, 0, unit, tile)) << c.what << " " << step;
+        }
+        EXPECT_EQ(Macro().Get_BattleGroupMoveData().m_MoveStep, qv::CXaiSUB_UnitMacro::C_Last_Formation_Step + 1);
     }
 }
 
