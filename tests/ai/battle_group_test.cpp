@@ -188,6 +188,61 @@ TEST_F(BattleGroupTest, AGroupOfFourDoesNotSplit) {
     for (const GOID id : units) EXPECT_EQ(Group_Of(id), 0);
 }
 
+TEST_F(BattleGroupTest, GroupQueries) {
+    const GOID capital = Add_Building(kAI, {5, 9});  // province 2
+    Game().Get_GameZoneHandler().Update_GameZone_Player_Owner_All();
+    Game().Get_GameZoneHandler().Update_Building_GameZone_All();
+    // Group 0: one unit in province 1, two in province 2; group 1: one in each of 1 and 2.
+    const GOID a = Add_Grouped({2, 5}, 0);
+    const GOID b = Add_Grouped({2, 9}, 0);
+    const GOID c = Add_Grouped({3, 9}, 0);
+    const GOID d = Add_Grouped({8, 10}, 1);
+    const GOID e = Add_Grouped({8, 6}, 1);
+    Think();
+    int zone = -1;
+    ASSERT_TRUE(Macro().LandUnit_BG__Get_GameZone_Main_Presence(kAI, 0, zone));
+    EXPECT_EQ(zone, 2);
+    ASSERT_TRUE(Macro().LandUnit_BG__Get_GameZone_Main_Presence(kAI, 1, zone));
+    EXPECT_EQ(zone, 1) << "a tie goes to the lower province";
+    EXPECT_FALSE(Macro().LandUnit_BG__Get_GameZone_Main_Presence(kAI, 7, zone));
+    EXPECT_FALSE(Macro().Get_BattleGroup_Rallytile_GameZone(kAI, 7, zone)) << "an empty group";
+
+    int group = -1;
+    EXPECT_TRUE(Macro().Exist_BattleGroup_In_GameZone(kAI, 1, group, true));
+    EXPECT_EQ(group, 0) << "the first listed unit in the province";
+    qv::CXaiUnitTask conquest;
+    conquest.m_Type = qv::E_AI_UNITTASK___CONQUER_GAMEZONE;
+    conquest.m_TargetID = capital;
+    Unit(a).Set_aiUnitTask(conquest);
+    EXPECT_TRUE(Macro().Exist_BattleGroup_In_GameZone(kAI, 1, group, true));
+    EXPECT_EQ(group, 1) << "the conquering unit is passed over";
+    EXPECT_TRUE(Macro().Exist_BattleGroup_In_GameZone(kAI, 1, group, false));
+    EXPECT_EQ(group, 0);
+    EXPECT_TRUE(Macro().LandUnit_BG__Has_GameZone_As_Target(kAI, 2, group));
+    EXPECT_EQ(group, 0);
+    EXPECT_FALSE(Macro().LandUnit_BG__Has_GameZone_As_Target(kAI, 1, group)) << "no capital";
+
+    Unit(d).Set_aiUnitTask(conquest);
+    EXPECT_TRUE(Macro().Get_BattleGroup_Index_Not_Done__By_Task(kAI, group, qv::E_AI_UNITTASK___CONQUER_GAMEZONE));
+    EXPECT_EQ(group, 0);
+    Macro().m_bgUpdatedThisTurn[0] = true;
+    EXPECT_TRUE(Macro().Get_BattleGroup_Index_Not_Done__By_Task(kAI, group, qv::E_AI_UNITTASK___CONQUER_GAMEZONE));
+    EXPECT_EQ(group, 1) << "group 0 was updated this turn";
+    Unit(d).m_MovePoints = 0;
+    EXPECT_FALSE(Macro().Get_BattleGroup_Index_Not_Done__By_Task(kAI, group, qv::E_AI_UNITTASK___CONQUER_GAMEZONE))
+        << "no move points left";
+
+    GOID unit = 0;
+    ASSERT_TRUE(Macro().Get_Unit_From_List__Furthest_Away({2, 9}, qv::CXList<GOID>{d}, unit));
+    EXPECT_EQ(unit, d) << "one unit is taken, move points or not";
+    ASSERT_TRUE(Macro().Get_Unit_From_List__Furthest_Away({2, 9}, qv::CXList<GOID>{b, c, d, e}, unit));
+    EXPECT_EQ(unit, e) << "the farthest with move points";
+    Unit(b).m_MovePoints = 0;
+    Unit(c).m_MovePoints = 0;
+    Unit(e).m_MovePoints = 0;
+    EXPECT_FALSE(Macro().Get_Unit_From_List__Furthest_Away({2, 9}, qv::CXList<GOID>{b, c, d, e}, unit));
+}
+
 TEST_F(BattleGroupTest, PathDirections) {
     struct Case {
         const char* what;
