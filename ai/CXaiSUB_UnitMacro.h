@@ -11,6 +11,7 @@
 #include "engine/core/CXGeometry.h"
 #include "engine/core/CXList.h"
 #include "game/CXGameIDHandler.h"
+#include "game/CXGameZone.h"
 #include "game/CXaiUnitTask.h"
 #include "worldmap/QVGridLimits.h"
 
@@ -163,7 +164,6 @@ public:
 
 private:
     static constexpr int C_Numof_Cells = C_TileTable_Rows * C_TileTable_Cols;
-    static constexpr int C_Numof_Zones = 70;
 
     int Score_RallyTile_Candidate(POID player, const CXRowCol& capital, const CXRowCol& tile) const;
     // The map node and its tile size; false without a node or with size 0.
@@ -186,8 +186,8 @@ private:
     struct SRallyCache {
         bool active = false;
         POID player = 0;
-        std::array<std::uint8_t, C_Numof_Zones> zoneState{};
-        std::array<CXRowCol, C_Numof_Zones> zoneTile{};
+        std::array<std::uint8_t, C_Max_GameZones> zoneState{};
+        std::array<CXRowCol, C_Max_GameZones> zoneTile{};
         std::array<std::uint8_t, C_Max_BattleGroups> groupState{};
         std::array<int, C_Max_BattleGroups> groupZone{};
     };
@@ -197,7 +197,7 @@ private:
     struct SConquestCache {
         bool active = false;
         std::array<std::uint8_t, C_Max_BattleGroups> ready{};
-        std::array<int, C_Numof_Zones> humans{};
+        std::array<int, C_Max_GameZones> humans{};
     };
     mutable SConquestCache m_ConquestCache;
     bool Is_Ready_For_Conquest(POID player, int group) const;
