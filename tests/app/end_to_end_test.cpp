@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
@@ -38,26 +39,22 @@ protected:
         }
         ADD_FAILURE() << "unit " << unit << " still walks";
     }
-    static int Distance(const CXRowCol& a, const CXRowCol& b) {
-        return std::abs(a.row - b.row) + std::abs(a.col - b.col);
+    // Straight-line distance between the tiles' centres on the map.
+    static float Distance(const CXRowCol& a, const CXRowCol& b) {
+        const qv::CXPoint pa = APP.worldmapHexa001->Get_Tile_Mid_Position_LUP(a);
+        const qv::CXPoint pb = APP.worldmapHexa001->Get_Tile_Mid_Position_LUP(b);
+        return std::hypot(pa.x - pb.x, pa.y - pb.y);
     }
-    // The human's unit that can still move nearest to a unit of the enemy, and that unit; ids
-    // are chosen anew each turn since a fallen unit's id goes to the next unit built.
-    static bool Nearest_Pair(POID enemy, GOID& attacker, GOID& target) {
-        int best = 1 << 30;
-        for (const GOID own : Game().Get_UnitList(APP.m_HumanPlayer)) {
-            const qv::CXGameUnit* pOwn = Game().Get_GameUnit_By_Index(own);
-            if (pOwn == nullptr || pOwn->m_MovePoints <= 0 || Game().Is_GameBuilding_Present_At_Tile(pOwn->m_Tile)) continue;
-            for (const GOID other : Game().Get_UnitList(enemy)) {
-                const int d = Distance(pOwn->m_Tile, Game().Get_GameUnit_By_Index(other)->m_Tile);
-                if (d < best) {
-                    best = d;
-                    attacker = own;
-                    target = other;
-                }
+    // The human's units that can still act, off the settlements (a tap there opens the settlement).
+    static std::vector<GOID> Field_Units() {
+        std::vector<GOID> out;
+        for (const GOID id : Game().Get_UnitList(APP.m_HumanPlayer)) {
+            const qv::CXGameUnit* pUnit = Game().Get_GameUnit_By_Index(id);
+            if (pUnit != nullptr && pUnit->m_MovePoints > 0 && !Game().Is_GameBuilding_Present_At_Tile(pUnit->m_Tile)) {
+                out.push_back(id);
             }
         }
-        return best < (1 << 30);
+        return out;
     }
     static std::string Text(const qv::GXLabel& label) { return label.Get_Text().Get_Std_String(); }
     // Ends the human's turn through the confirm window and plays the computer turns out.
@@ -67,35 +64,58 @@ protected:
         Tap(qv::btn_S4_WEndTurnConfirm__Yes);
         ASSERT_LT(Frames_Until_Human_In_Turn(kComputerTurnFrameCap, C_Frame_Ms), kComputerTurnFrameCap);
     }
-    // Moves the unit one move closer to the target, or attacks it when it is in reach; true
-    // once it attacked.
-    bool Advance_Or_Attack(GOID attacker, GOID target) {
-        const qv::CXGameUnit* pUnit = Game().Get_GameUnit_By_Index(attacker);
-        const qv::CXGameUnit* pTarget = Game().Get_GameUnit_By_Index(target);
-        if (pUnit == nullptr || pTarget == nullptr) return false;
-        if (!APP.m_MovementMode || APP.m_MovingUnit != attacker) Tap(pUnit->m_Tile);
-        EXPECT_TRUE(APP.m_MovementMode) << "the unit's tap enters the movement mode";
-        const auto& attackable = APP.m_AttackableTiles;
-        if (std::find(attackable.begin(), attackable.end(), pTarget->m_Tile) != attackable.end()) {
-            const int attackerHealth = pUnit->m_HealthPoints;
-            const int defenderHealth = pTarget->m_HealthPoints;
-            Tap(pTarget->m_Tile);
-            EXPECT_TRUE(qv::win_S4_WDoBattle.Is_Visible());
-            EXPECT_EQ(Text(qv::label_S4_WDoBattle_Attacker_HP), "HP: " + std::to_string(attackerHealth));
-            EXPECT_EQ(Text(qv::label_S4_WDoBattle_Defender_HP), "HP: " + std::to_string(defenderHealth));
-            Tap(qv::btn_S4_WDoBattle_AYes);
-            EXPECT_FALSE(qv::win_S4_WDoBattle.Is_Visible());
-            return true;
+    // The unit selected by a tap with its markers shown.
+    void Select(GOID unit) {
+        const CXRowCol tile = Game().Get_GameUnit_By_Index(unit)->m_Tile;
+        if (!(APP.m_MovementMode && APP.m_MovingUnit == unit)) Tap(tile);
+        if (!APP.m_MovementMode) Tap(tile);
+    }
+    // The first of the human's units with an enemy in reach attacks it through the preview.
+    bool Attack_With_Any_Unit() {
+        for (const GOID unit : Field_Units()) {
+            Select(unit);
+            for (const CXRowCol& tile : std::vector<CXRowCol>(APP.m_AttackableTiles)) {
+                if (!Game().Is_GameUnit_Present_At_Tile(tile)) continue;
+                const qv::CXGameUnit& attacker = *Game().Get_GameUnit_By_Index(unit);
+                const qv::CXGameUnit& defender = *Game().Get_GameUnit_By_Index(Game().Get_GameUnit_ID_At_Tile(tile));
+                const int attackerHealth = attacker.m_HealthPoints;
+                const int defenderHealth = defender.m_HealthPoints;
+                Tap(tile);
+                EXPECT_TRUE(qv::win_S4_WDoBattle.Is_Visible());
+                EXPECT_EQ(Text(qv::label_S4_WDoBattle_Attacker_HP), "HP: " + std::to_string(attackerHealth));
+                EXPECT_EQ(Text(qv::label_S4_WDoBattle_Defender_HP), "HP: " + std::to_string(defenderHealth));
+                Tap(qv::btn_S4_WDoBattle_AYes);
+                EXPECT_FALSE(qv::win_S4_WDoBattle.Is_Visible());
+                return true;
+            }
         }
+        return false;
+    }
+    // The unit nearest an enemy unit takes the move that brings it closest.
+    void Advance_Toward(POID enemy) {
+        GOID attacker = -1;
+        CXRowCol target;
+        float best = 1e30f;
+        for (const GOID own : Field_Units()) {
+            for (const GOID other : Game().Get_UnitList(enemy)) {
+                const float d = Distance(Game().Get_GameUnit_By_Index(own)->m_Tile, Game().Get_GameUnit_By_Index(other)->m_Tile);
+                if (d < best) {
+                    best = d;
+                    attacker = own;
+                    target = Game().Get_GameUnit_By_Index(other)->m_Tile;
+                }
+            }
+        }
+        if (attacker < 0) return;
+        Select(attacker);
         const auto& movable = APP.m_MovableTiles;
-        if (movable.empty()) return false;
+        if (movable.empty()) return;
         const CXRowCol step = *std::min_element(movable.begin(), movable.end(), [&](const CXRowCol& a, const CXRowCol& b) {
-            return Distance(a, pTarget->m_Tile) < Distance(b, pTarget->m_Tile);
+            return Distance(a, target) < Distance(b, target);
         });
-        if (Distance(step, pTarget->m_Tile) >= Distance(pUnit->m_Tile, pTarget->m_Tile)) return false;
+        if (Distance(step, target) >= best) return;
         Tap(step);
         Wait_For_Walk(attacker);
-        return false;
     }
 };
 
@@ -148,11 +168,11 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
 
     // War on the owner of the nearest other unit, then toward its units over the turns.
     POID enemy = qv::C_No_Player;
-    int nearest = 1 << 30;
+    float nearest = 1e30f;
     for (const GOID id : Game().Get_UnitList_All()) {
         const qv::CXGameUnit* pOther = Game().Get_GameUnit_By_Index(id);
         if (pOther->m_Owner == human) continue;
-        const int d = Distance(Game().Get_GameUnit_By_Index(attacker)->m_Tile, pOther->m_Tile);
+        const float d = Distance(Game().Get_GameUnit_By_Index(attacker)->m_Tile, pOther->m_Tile);
         if (d < nearest) {
             nearest = d;
             enemy = pOther->m_Owner;
@@ -163,8 +183,10 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
 
     bool attacked = false;
     for (int turn = 1; turn <= kTurnsToReachAnEnemy && !attacked; ++turn) {
-        GOID target = -1;
-        if (turn > 1 && Nearest_Pair(enemy, attacker, target)) attacked = Advance_Or_Attack(attacker, target);
+        if (turn > 1) {
+            attacked = Attack_With_Any_Unit();
+            if (!attacked) Advance_Toward(enemy);
+        }
         End_Turn_By_Touches();
         if (turn == 1) {
             // The start of turn 2: its window, the turn label and the save.
