@@ -1,6 +1,7 @@
 #include "app/CAppSys.h"
 
 #include "app/CSSScreens.h"
+#include "app/CXGUIOverlayWindows.h"
 #include "app/QVAppCellLists.h"
 #include "app/QVAppResourceIDs.h"
 #include "app/QVAppWindows.h"
@@ -187,8 +188,8 @@ void CAppSys::Initialize_Game_Systems() {
     root.ObjTexInfoProvider.Initialize();
     root.OverlayItemHandler.Initialize();
     root.PathfindHandler.Initialize();
-    m_UnitsModifySystem.Initialize();
-    m_UnitScenarioTrans.Initialize();
+    m_UnitsModifySystem.Initialize(ss4gameplay.Get_ID());
+    m_UnitScenarioTrans.Initialize(ss4gameplay.Get_ID());
     root.ScriptDataHandler.Initialize();
     root.PlayerIncomeHandler.Initialize();
     root.GameServiceHelper.Setup();
@@ -211,7 +212,8 @@ void CAppSys::Initialize_Game_Systems() {
     m_IngameScenarioMap.Initialize(CXPoint(20.0f, 20.0f), CXSize(side, side), IDTexture_overviewmap_sheet_001, 0,
                                    IDTexture_overviewmap_info_sheet_001);
     m_gzMapHandler.Initialize();
-    // Step 33: the seven window overlays come with the window work.
+    // Step 33.
+    Attach_Window_Overlays();
 }
 
 void CAppSys::Wire_Computer_Opponent() {
@@ -339,6 +341,7 @@ bool CAppSys::Shutdown() {
     m_UnitsModifySystem.Shutdown();
     m_UnitScenarioTrans.Shutdown();
     root.OverlayItemHandler.Shutdown();
+    Detach_Window_Overlays();
     root.ObjTexInfoProvider.Shutdown();
     root.PathfindHandler.Shutdown();
     m_aiBRAIN.Shutdown();

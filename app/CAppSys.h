@@ -11,6 +11,8 @@
 #include "ai/CXaiGFXRenderer.h"
 #include "ai/CXaiPhysicalBODY.h"
 #include "app/CXAppSeam.h"
+#include "app/CXGUnitScenarioTrans.h"
+#include "app/CXUnitsModifySystem.h"
 #include "engine/core/CXApplication.h"
 #include "engine/core/CXColor.h"
 #include "engine/core/CXGeometry.h"
@@ -164,8 +166,8 @@ public:
     CXaiPhysicalBODY m_aiPhysicalBODY;
     CXaiGFXRenderer m_aiGFXRenderer;
     CXGErrorCorrectHandler m_ErrorCorrectHandler;
-    CXAppSeam m_UnitsModifySystem{"Success - APP - ", "CXUnitsModifySystem"};
-    CXAppSeam m_UnitScenarioTrans{"Success - APP - ", "CXGUnitScenarioTrans"};
+    CXUnitsModifySystem m_UnitsModifySystem;
+    CXGUnitScenarioTrans m_UnitScenarioTrans;
     int m_NewGame_Campaign = 0;
     int m_Campaign_Continue_Mode = 0;
     SXGFXTempSpawnItemTemplate m_TempSpawn_Points;
@@ -220,6 +222,11 @@ public:
     POID m_WarMessage_Declarer = 0;
     // How often the bars were refreshed since start.
     int m_BarRefreshes = 0;
+
+    // Window pictures, message boxes, unit transfer and healing
+    // The unit and the settlement the activation-choice window offers.
+    GOID m_ActivationChoice_Unit = 0;
+    GOID m_ActivationChoice_Building = 0;
 
 private:
     void Register_Media();
