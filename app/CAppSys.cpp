@@ -188,7 +188,11 @@ void CAppSys::Initialize_Game_Systems() {
     root.ObjTexInfoProvider.Initialize();
     root.OverlayItemHandler.Initialize();
     root.PathfindHandler.Initialize();
+    m_UnitsModifySystem.Set_Widgets({&imgGrid_S4_WStartScnUnitsModify, &btn_S4_WStartScnUnitsModify__Heal,
+                                     &btn_S4_WStartScnUnitsModify__PageLeft, &btn_S4_WStartScnUnitsModify__PageRight});
     m_UnitsModifySystem.Initialize(ss4gameplay.Get_ID());
+    m_UnitScenarioTrans.Set_Widgets(
+        {&imgGrid_S4_WUnitScnTrans_Row01, &imgGrid_S4_WUnitScnTrans_Row02, &label_S4_WUnitScnTrans__MarkedInfo});
     m_UnitScenarioTrans.Initialize(ss4gameplay.Get_ID());
     root.ScriptDataHandler.Initialize();
     root.PlayerIncomeHandler.Initialize();

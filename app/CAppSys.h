@@ -224,6 +224,23 @@ public:
     int m_BarRefreshes = 0;
 
     // Window pictures, message boxes, unit transfer and healing
+    // Opens the transfer window for the human and lets it mark units; the number marked.
+    int Show_WUnitScnTrans_And_Set_Data();
+    // Keeps the marked units, saves the game and moves on to the overview.
+    void Hide_WUnitScnTrans_And_Set_Data();
+    void Show_WStartScnUnitsModify_And_Set_Data() {}
+    void Hide_WStartScnUnitsModify_And_Set_Data() {}
+    // The scenario-transition save's list of carried units is left as it is.
+    int Make_Manual__listUnitData_default() { return 0; }
+    bool Exist_MsgBox_AIplay() const override;
+    void MsgBox_AIplay_Hide(bool clear) override;
+    void MsgBox_AIplay_Add_Message(const SaiPlayMsg& message) override;
+    void MsgBox_AIplay_Show(const CXPoint& at) override;
+    bool Exist_MsgBox_AIMsgWar() const override;
+    void Set_Pending_War_Message(POID player) override;
+    void MsgBox_AIMsgWar_Show(POID player) override;
+    CXSize Get_Window_Size() const override;
+    float Get_TopBar_Height() const override;
     // The unit and the settlement the activation-choice window offers.
     GOID m_ActivationChoice_Unit = 0;
     GOID m_ActivationChoice_Building = 0;

@@ -30,29 +30,11 @@ constexpr int C_Attacker_Type = 1;
 constexpr int C_Defender_Type = 2;
 constexpr int C_Settlement_Type = 1;
 
-struct SXWindowPlace {
-    qv::GXWindow* pWindow;
-    qv::CXPoint position;
-    qv::CXSize size;
-};
-
 class WindowOverlayTest : public GameplayTest {
 protected:
     void SetUp() override {
         GameplayTest::SetUp();
-        const SXWindowPlace places[] = {
-            {&qv::win_S4_WDoBattle, {0, 140}, {500, 340}},
-            {&qv::win_S4_WHealUnit_EXP, {310, 261}, {400, 190}},
-            {&qv::win_S4_WBuildingInfo, {460, 150}, {340, 220}},
-            {&qv::win_S4_WBuildingRuinInfo, {460, 150}, {340, 250}},
-            {&qv::win_S4_WGameObjectActivationChoice, {474, 140}, {326, 210}},
-            {&qv::win_S4_WBuildingTakeConfirm, {0, 0}, {800, 451}},
-            {&qv::win_S4_WBuildUnit, {0, 0}, {800, 451}},
-        };
-        for (const SXWindowPlace& place : places) {
-            if (!place.pWindow->Is_Ready_To_Use()) m_SetUpHere.push_back(place.pWindow);
-            ASSERT_TRUE(Ensure_Gameplay_Window(*place.pWindow, place.position, place.size));
-        }
+        ASSERT_TRUE(Ensure_Gameplay_Windows_Built());
         for (qv::POID p = 0; p < 2; ++p) ASSERT_NE(Game().Create_GamePlayer("P", true, p), nullptr);
         ASSERT_NE(Game().Create_GameObject_Unit(0, {3, 3}, C_Attacker_Type, true, C_Attacker), nullptr);
         ASSERT_NE(Game().Create_GameObject_Unit(1, {3, 4}, C_Defender_Type, true, C_Defender), nullptr);
@@ -67,7 +49,6 @@ protected:
         ASSERT_TRUE(Game().Activate_GameObject(C_Attacker, false));
     }
     void TearDown() override {
-        for (qv::GXWindow* pWindow : m_SetUpHere) pWindow->Release();
         APP.m_MovingUnit = APP.m_Defender = APP.m_BuildingInfo_GOID = 0;
         APP.m_ActivationChoice_Unit = APP.m_ActivationChoice_Building = 0;
         APP.m_TakeWindow_Unit = APP.m_TakeWindow_Building = 0;
@@ -113,8 +94,6 @@ protected:
         return false;
     }
     static bool Is_Red_Only(const stage::Color4& c) { return c.r > 60 && c.g < 16 && c.b < 16; }
-
-    std::vector<qv::GXWindow*> m_SetUpHere;
 };
 
 TEST_F(WindowOverlayTest, SevenOverlaysAttachInOrderAndASecondInitializeIsRefused) {
@@ -367,23 +346,38 @@ TEST_F(WindowOverlayTest, AMissingFrameOrObjectKeepsThePreviousPicture) {
     EXPECT_FALSE(qv::GUIWindowOverlay_DoBattle.Update_All_OverlayItems());
 }
 
+// The first shipped type that is cavalry with a mount, an archer or not.
+int Shipped_Cavalry(bool archer) {
+    for (int id = 0; id < qv::CXGameObjectTypeHandler::C_Max_UnitTypes; ++id) {
+        const qv::CXGameUnitType* pType = Unit_Type(id);
+        if (pType != nullptr && pType->m_IsCavalry && pType->m_IsArcher == archer && pType->m_Layers[0].m_Enabled &&
+            pType->m_Layers[1].m_Enabled) {
+            return id;
+        }
+    }
+    return -1;
+}
+
 TEST_F(WindowOverlayTest, ThePreviewShowsBothUnitsWithTheirMountsTinted) {
-    ScopedUnitType attacker(Unit_Type(C_Attacker_Type), [](qv::CXGameUnitType& t) {
-        Make_Test_UnitType(t, true, true, 0);
-        t.m_ColorDecrease = qv::CXColor3B(0, 255, 255);
-    });
-    ScopedUnitType defender(Unit_Type(C_Defender_Type), [](qv::CXGameUnitType& t) {
-        Make_Test_UnitType(t, false, true, 2);
-        t.m_ColorDecrease = qv::CXColor3B(0, 0, 0);
-    });
+    // A shipped horse archer attacks a shipped horseman; the attacker's mount is tinted red only.
+    const int archerType = Shipped_Cavalry(true);
+    const int horsemanType = Shipped_Cavalry(false);
+    ASSERT_GE(archerType, 0);
+    ASSERT_GE(horsemanType, 0);
+    Unit(C_Attacker).m_TypeID = archerType;
+    Unit(C_Defender).m_TypeID = horsemanType;
+    ScopedUnitType attacker(Unit_Type(archerType),
+                            [](qv::CXGameUnitType& t) { t.m_ColorDecrease = qv::CXColor3B(0, 255, 255); });
+    ScopedUnitType defender(Unit_Type(horsemanType),
+                            [](qv::CXGameUnitType& t) { t.m_ColorDecrease = qv::CXColor3B(0, 0, 0); });
     Open(qv::win_S4_WDoBattle);
     Step_Milliseconds(16);
     const stage::sdl::SurfacePtr pShot = Screenshot("overlay_battle_preview");
     ASSERT_NE(pShot, nullptr);
     const qv::FXGUIWindowOverlay_DoBattle& battle = qv::GUIWindowOverlay_DoBattle;
-    // The attacker's mount in red only, the defender's untinted: no red-only pixel there.
+    // The attacker's mount in red only; the defender's untinted.
     EXPECT_TRUE(Any_Pixel_In(*pShot, Sprite(battle.m_Attacker.m_Mount), Is_Red_Only));
-    EXPECT_FALSE(Any_Pixel_In(*pShot, Sprite(battle.m_Defender.m_Mount), Is_Red_Only));
+    EXPECT_EQ(Sprite(battle.m_Defender.m_Mount).color(), (stage::Color3{255, 255, 255}));
     EXPECT_TRUE(Any_Pixel_In(*pShot, Sprite(battle.m_Defender.m_Body), [](const stage::Color4& c) { return c.b > c.r + 60; }));
 }
 

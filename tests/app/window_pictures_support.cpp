@@ -1,18 +1,18 @@
 #include "tests/app/window_pictures_support.h"
 
-#include "app/CSSScreens.h"
-#include "engine/core/CXInternalRoot.h"
+#include "app/QVAppWindows.h"
+#include "app/QVWindowBuild.h"
+#include "app/QVWindowLayout.h"
 
 namespace app_test {
 
-bool Ensure_Gameplay_Window(qv::GXWindow& window, qv::CXPoint position, qv::CXSize size) {
-    if (window.Is_Ready_To_Use()) return true;
-    if (!qv::rootInternal.Get_GUIHandler().Setup_Window(window, qv::ss4gameplay.Get_ID(), position, size, true,
-                                                        qv::GXIndexList(1, 0), 255, {40, 40, 40}, {200, 200, 200}, 2)) {
-        return false;
+bool Ensure_Gameplay_Windows_Built() {
+    if (!qv::win_S4_WDoBattle.Is_Ready_To_Use()) qv::Build_Windows_ss4gameplay();
+    // Each test opens only the windows it looks at.
+    for (const qv::SXLayoutWindow& row : qv::kLayoutWindows) {
+        if (row.screen == qv::E_LayoutScreen::ss4gameplay) row.pWindow->Set_Visible(false);
     }
-    window.Set_Visible(false);
-    return true;
+    return qv::win_S4_WDoBattle.Is_Ready_To_Use() && qv::win_S4_WUnitScnTrans.Is_Ready_To_Use();
 }
 
 }  // namespace app_test

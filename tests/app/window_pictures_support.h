@@ -1,7 +1,6 @@
 #pragma once
 // For the tests of the window pictures and the unit sheet: a shipped unit or settlement type
-// changed for one test and restored after it, and a gameplay window set up where a test wants
-// it when the screens have not built it.
+// changed for one test and restored after it, and the gameplay windows built.
 #include <functional>
 
 #include "engine/core/CXExternalRoot.h"
@@ -52,7 +51,8 @@ inline void Make_Test_UnitType(qv::CXGameUnitType& type, bool archer, bool caval
     type.m_ColorDecrease = qv::CXColor3B(40, 100, 200);
 }
 
-// Sets the window up unless the screens did; false when it cannot be.
-bool Ensure_Gameplay_Window(qv::GXWindow& window, qv::CXPoint position, qv::CXSize size);
+// Builds the gameplay screen's windows unless the screens did and hides them all; false when
+// they are not there.
+bool Ensure_Gameplay_Windows_Built();
 
 }  // namespace app_test
