@@ -10,7 +10,9 @@
 #include "engine/core/CXInternalRoot.h"
 #include "stage/label.h"
 #include "stage/sprite.h"
+#include "app/QVAppWindows.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/window_pictures_support.h"
 
 namespace app_test {
 namespace {
@@ -203,6 +205,30 @@ TEST_F(MsgBoxTest, TheWarBoxSlidesInWithItsTextsAndHidesAfterTenSeconds) {
     Step_Milliseconds(1);
     EXPECT_FALSE(War().visible());
     EXPECT_EQ(War().children().size(), 0u);
+}
+
+TEST_F(MsgBoxTest, TheComputerOpponentReachesBothBoxesThroughTheApplication) {
+    qv::CXaiAppHooks& hooks = APP;
+    ASSERT_TRUE(hooks.Exist_MsgBox_AIplay());
+    ASSERT_TRUE(hooks.Exist_MsgBox_AIMsgWar());
+    ASSERT_TRUE(Ensure_Gameplay_Windows_Built());
+    EXPECT_EQ(hooks.Get_TopBar_Height(), qv::win_S4_WMainTop.Get_Size().height);
+    EXPECT_EQ(hooks.Get_Window_Size().width, 800.0f);
+    hooks.MsgBox_AIplay_Add_Message({3, 0, qv::E_DIPLOMACY_STATUS___WAR});
+    hooks.MsgBox_AIplay_Show(C_Base);
+    EXPECT_TRUE(Box().visible());
+    EXPECT_EQ(Row_Text(0), "declares war");
+    hooks.MsgBox_AIplay_Hide(true);
+    EXPECT_FALSE(Box().visible());
+    EXPECT_TRUE(Box().Get_Messages().empty());
+
+    hooks.Set_Pending_War_Message(3);
+    hooks.MsgBox_AIMsgWar_Show(3);
+    EXPECT_TRUE(APP.m_WarMessage_Pending);
+    EXPECT_EQ(APP.m_WarMessage_Declarer, 3);
+    EXPECT_TRUE(War().visible());
+    EXPECT_EQ(War().Get_Player(), 3);
+    War().Hide();
 }
 
 TEST_F(MsgBoxTest, BothBoxesOnScreen) {
