@@ -40,19 +40,6 @@ int HP_Cell(const CXGameUnit& unit) {
     return CXGObjTexInfoProvider::Get_TextureCell__Unit_HP(unit.m_HealthPoints, unit.m_MaxHealthPoints);
 }
 
-// A settlement and then a unit, as the choice and take windows show them.
-bool Place_Settlement_And_Unit(const SXOverlaySettlementItems& settlementItems, const SXOverlayUnitItems& unitItems,
-                               GOID settlement, GOID unit, E_OVERLAY_SETTLEMENT_PICTURE settlementPicture,
-                               E_OVERLAY_UNIT_PICTURE unitPicture) {
-    const CXGameBuildingType* pSettlementType = Find_Settlement_Type(settlement);
-    if (pSettlementType == nullptr) return false;
-    const SXUnitAndType found = Find_Unit_And_Type(unit);
-    if (!found.Found()) return false;
-    Place_Overlay_Settlement_Picture(settlementItems, *pSettlementType, kOverlaySettlementPlacements[settlementPicture]);
-    Place_Overlay_Unit_Picture(unitItems, *found.pType, kOverlayUnitPlacements[unitPicture]);
-    return true;
-}
-
 }  // namespace
 
 FXGUIWindowOverlay_DoBattle GUIWindowOverlay_DoBattle;
@@ -114,17 +101,33 @@ bool FXGUIWindowOverlay_DoBattle::Update_All_OverlayItems() {
     return true;
 }
 
-bool FXGUIWindowOverlay_GameObjectActivationChoice::Initialize() {
+FXGUIWindowOverlay_GameObjectActivationChoice::FXGUIWindowOverlay_GameObjectActivationChoice()
+    : FXGUIWindowOverlay_SettlementWithUnit(C_Choice_Start, E_OVERLAY_SETTLEMENT_PICTURE___CHOICE,
+                                            E_OVERLAY_UNIT_PICTURE___CHOICE, &APP.m_ActivationChoice_Building,
+                                            &APP.m_ActivationChoice_Unit) {}
+
+FXGUIWindowOverlay_BuildingTakeConfirm::FXGUIWindowOverlay_BuildingTakeConfirm()
+    : FXGUIWindowOverlay_SettlementWithUnit(C_Zero_Start, E_OVERLAY_SETTLEMENT_PICTURE___TAKE,
+                                            E_OVERLAY_UNIT_PICTURE___TAKE, &APP.m_TakeWindow_Building,
+                                            &APP.m_TakeWindow_Unit) {}
+
+bool FXGUIWindowOverlay_SettlementWithUnit::Initialize() {
     if (Is_Ready_To_Use()) return false;
-    Create_Overlay_Settlement_Items(m_Settlement, Get_ID(), C_Choice_Start);
-    Create_Overlay_Unit_Items(m_Unit, Get_ID(), C_Choice_Start);
+    Create_Overlay_Settlement_Items(m_Settlement, Get_ID(), m_Start);
+    Create_Overlay_Unit_Items(m_Unit, Get_ID(), m_Start);
     return true;
 }
 
-bool FXGUIWindowOverlay_GameObjectActivationChoice::Update_All_OverlayItems() {
-    return Is_Ready_To_Use() &&
-           Place_Settlement_And_Unit(m_Settlement, m_Unit, APP.m_ActivationChoice_Building, APP.m_ActivationChoice_Unit,
-                                     E_OVERLAY_SETTLEMENT_PICTURE___CHOICE, E_OVERLAY_UNIT_PICTURE___CHOICE);
+// The settlement first, then the unit; either missing stops the update.
+bool FXGUIWindowOverlay_SettlementWithUnit::Update_All_OverlayItems() {
+    if (!Is_Ready_To_Use()) return false;
+    const CXGameBuildingType* pSettlementType = Find_Settlement_Type(*m_pSettlement);
+    if (pSettlementType == nullptr) return false;
+    const SXUnitAndType found = Find_Unit_And_Type(*m_pUnit);
+    if (!found.Found()) return false;
+    Place_Overlay_Settlement_Picture(m_Settlement, *pSettlementType, kOverlaySettlementPlacements[m_SettlementPicture]);
+    Place_Overlay_Unit_Picture(m_Unit, *found.pType, kOverlayUnitPlacements[m_UnitPicture]);
+    return true;
 }
 
 bool FXGUIWindowOverlay_SettlementPicture::Create_Items() {
@@ -154,19 +157,6 @@ bool FXGUIWindowOverlay_HealUnit::Update_All_OverlayItems() {
     if (pType == nullptr) return false;
     Place_Overlay_Unit_Picture(m_Unit, *pType, kOverlayUnitPlacements[m_Picture]);
     return true;
-}
-
-bool FXGUIWindowOverlay_BuildingTakeConfirm::Initialize() {
-    if (Is_Ready_To_Use()) return false;
-    Create_Overlay_Settlement_Items(m_Settlement, Get_ID(), C_Zero_Start);
-    Create_Overlay_Unit_Items(m_Unit, Get_ID(), C_Zero_Start);
-    return true;
-}
-
-bool FXGUIWindowOverlay_BuildingTakeConfirm::Update_All_OverlayItems() {
-    return Is_Ready_To_Use() &&
-           Place_Settlement_And_Unit(m_Settlement, m_Unit, APP.m_TakeWindow_Building, APP.m_TakeWindow_Unit,
-                                     E_OVERLAY_SETTLEMENT_PICTURE___TAKE, E_OVERLAY_UNIT_PICTURE___TAKE);
 }
 
 namespace {

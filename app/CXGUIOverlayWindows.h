@@ -34,13 +34,36 @@ public:
     CXID m_ID_Defender_Exp = 0;
 };
 
-class FXGUIWindowOverlay_GameObjectActivationChoice : public CXGUIOverlayWindowBase {
+// A settlement with a unit on it: the choice and the take window differ in their start point,
+// their placement rows and the objects of the application they show.
+class FXGUIWindowOverlay_SettlementWithUnit : public CXGUIOverlayWindowBase {
 public:
     bool Initialize() override;
     bool Update_All_OverlayItems() override;
 
     SXOverlaySettlementItems m_Settlement;
     SXOverlayUnitItems m_Unit;
+
+protected:
+    FXGUIWindowOverlay_SettlementWithUnit(CXPoint start, E_OVERLAY_SETTLEMENT_PICTURE settlementPicture,
+                                          E_OVERLAY_UNIT_PICTURE unitPicture, const GOID* pSettlement, const GOID* pUnit)
+        : m_Start(start),
+          m_SettlementPicture(settlementPicture),
+          m_UnitPicture(unitPicture),
+          m_pSettlement(pSettlement),
+          m_pUnit(pUnit) {}
+
+private:
+    CXPoint m_Start;
+    E_OVERLAY_SETTLEMENT_PICTURE m_SettlementPicture;
+    E_OVERLAY_UNIT_PICTURE m_UnitPicture;
+    const GOID* m_pSettlement;
+    const GOID* m_pUnit;
+};
+
+class FXGUIWindowOverlay_GameObjectActivationChoice : public FXGUIWindowOverlay_SettlementWithUnit {
+public:
+    FXGUIWindowOverlay_GameObjectActivationChoice();
 };
 
 // The info and the ruin window differ only in their start point and their placement row.
@@ -101,13 +124,9 @@ public:
     bool Initialize() override { return Create_Items(); }
 };
 
-class FXGUIWindowOverlay_BuildingTakeConfirm : public CXGUIOverlayWindowBase {
+class FXGUIWindowOverlay_BuildingTakeConfirm : public FXGUIWindowOverlay_SettlementWithUnit {
 public:
-    bool Initialize() override;
-    bool Update_All_OverlayItems() override;
-
-    SXOverlaySettlementItems m_Settlement;
-    SXOverlayUnitItems m_Unit;
+    FXGUIWindowOverlay_BuildingTakeConfirm();
 };
 
 // Draws nothing.
