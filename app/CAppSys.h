@@ -10,7 +10,6 @@
 #include "ai/CXaiBRAIN.h"
 #include "ai/CXaiGFXRenderer.h"
 #include "ai/CXaiPhysicalBODY.h"
-#include "app/CXAppSeam.h"
 #include "app/CXGUnitScenarioTrans.h"
 #include "app/CXUnitsModifySystem.h"
 #include "engine/core/CXApplication.h"
