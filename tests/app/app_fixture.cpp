@@ -95,9 +95,6 @@ void GameplayTest::SetUp() {
     ASSERT_NE(qv::APP.worldmapHexa001, nullptr);
     ASSERT_TRUE(qv_test::Fill_Map(*qv::APP.worldmapHexa001, {12, 12}));
     ASSERT_TRUE(Activate(qv::ss4gameplay));
-    // As the gameplay screen's activation does.
-    qv::APP.m_UnitsModifySystem.Set_Visible(false);
-    qv::APP.m_UnitScenarioTrans.Set_Visible(false);
     qv::APP.m_HumanPlayer = 0;
     qv::APP.m_PlayerInTurn = 0;
 }
