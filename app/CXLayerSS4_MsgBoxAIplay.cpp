@@ -22,6 +22,7 @@ constexpr stage::Color4F C_Outline_Inner{0.0f, 0.35f, 0.5f, 1.0f};
 constexpr stage::Color3 C_Text_Color{255, 255, 128};
 constexpr float C_Symbol_Scale = 0.7f;
 constexpr double C_Newest_Fade_Seconds = 1.5;
+constexpr std::uint8_t C_Shown_Opacity = 170;
 
 const char* Message_Text(E_DIPLOMACY_STATUS kind) {
     switch (kind) {
@@ -118,7 +119,13 @@ void CXLayerSS4_MsgBoxAIplay::Show(CXPoint position) {
     m_BasePosition = position;
     stop_all_actions();
     Rebuild_GFX();
-    if (m_Messages.size() == 1) Animate_In(position);
+    if (m_Messages.size() == 1) {
+        Animate_In(position);
+    } else if (visible()) {
+        // A row arriving while the box still slides in must not leave it half faded.
+        set_opacity(C_Shown_Opacity);
+        set_scale(1.0f);
+    }
 }
 
 void CXLayerSS4_MsgBoxAIplay::Animate_In(CXPoint position) {
@@ -127,7 +134,7 @@ void CXLayerSS4_MsgBoxAIplay::Animate_In(CXPoint position) {
     set_scale(0.1f);
     set_visible(true);
     run_action(stage::Spawn::of(stage::MoveTo::create(0.5, {position.x, position.y - m_RowHeight}),
-                                stage::FadeTo::create(0.9, 170), stage::ScaleTo::create(0.5, 1.0f)));
+                                stage::FadeTo::create(0.9, C_Shown_Opacity), stage::ScaleTo::create(0.5, 1.0f)));
 }
 
 void CXLayerSS4_MsgBoxAIplay::Hide(bool clear) {
@@ -141,7 +148,7 @@ void CXLayerSS4_MsgBoxAIplay::Event_WStartNewTurn_Show() {
     const float n = static_cast<float>(m_Messages.size());
     set_position(position().x, m_BasePosition.y - n * m_RowHeight * 0.9f);
     set_scale(0.9f);
-    std::unique_ptr<stage::FadeTo> pFade = stage::FadeTo::create(1.4, 170);
+    std::unique_ptr<stage::FadeTo> pFade = stage::FadeTo::create(1.4, C_Shown_Opacity);
     std::unique_ptr<stage::MoveBy> pMove = stage::MoveBy::create(0.25, {50.0f, 0.0f});
     if (pFade && pMove) {
         set_opacity(0);

@@ -22,7 +22,8 @@ public:
 
     // Nothing is redrawn until the next Show.
     void Add_Message(SaiPlayMsg message);
-    // Only the first message animates the box in; later ones let a visible box grow by a row.
+    // Only the first message animates the box in; later ones let a visible box grow by a row,
+    // finishing its appearance when it was still under way.
     void Show(CXPoint position);
     void Hide(bool clear);
     void Clear_Msgs();

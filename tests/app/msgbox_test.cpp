@@ -109,14 +109,24 @@ TEST_F(MsgBoxTest, OnlyTheFirstMessageAnimatesTheBoxIn) {
     EXPECT_EQ(Box().scale(), 1.0f);
     EXPECT_EQ(Box().position().x, 6.0f);
 
+    // Two messages in one frame: the second stops the slide but leaves the box fully shown.
+    Box().Hide(true);
+    Add_And_Show({1, 0, qv::E_DIPLOMACY_STATUS___WAR});
+    Add_And_Show({2, 0, qv::E_DIPLOMACY_STATUS___PEACE});
+    EXPECT_TRUE(Box().visible());
+    EXPECT_EQ(Box().opacity(), 170);
+    EXPECT_EQ(Box().scale(), 1.0f);
+    EXPECT_EQ(Box().position().y, 400.0f - 88.0f);
+    EXPECT_EQ(Box().running_actions(), 0u);
+
     // Hidden, a second message rebuilds the rows at the new base but leaves the box hidden.
     Box().Hide(false);
-    Box().Add_Message({2, 0, qv::E_DIPLOMACY_STATUS___PEACE});
+    Box().Add_Message({3, 0, qv::E_DIPLOMACY_STATUS___PEACE});
     Box().Show({10.0f, 300.0f});
     EXPECT_FALSE(Box().visible());
-    EXPECT_EQ(Box().children().size(), 8u);
+    EXPECT_EQ(Box().children().size(), 12u);
     EXPECT_EQ(Box().position().x, 10.0f);
-    EXPECT_EQ(Box().position().y, 300.0f - 88.0f);
+    EXPECT_EQ(Box().position().y, 300.0f - 132.0f);
 
     Box().Hide(true);
     EXPECT_TRUE(Box().Get_Messages().empty());
@@ -233,7 +243,6 @@ TEST_F(MsgBoxTest, TheComputerOpponentReachesBothBoxesThroughTheApplication) {
 
 TEST_F(MsgBoxTest, BothBoxesOnScreen) {
     Add_And_Show({1, 0, qv::E_DIPLOMACY_STATUS___WAR});
-    for (int i = 0; i < 70; ++i) Step_Milliseconds(16);
     Add_And_Show({2, 0, qv::E_DIPLOMACY_STATUS___PEACE});
     War().Show(1);
     for (int i = 0; i < 130; ++i) Step_Milliseconds(16);
