@@ -6,6 +6,7 @@
 #include "app/CXLayerSS4_MsgBoxAIMsgWar.h"
 #include "app/QVAppResourceIDs.h"
 #include "app/QVAppWindows.h"
+#include "app/QVCallbackForm.h"
 #include "app/QVMapCallbacks.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
@@ -100,6 +101,16 @@ int Choose_Tap_Rule(const STapFacts& f) {
 
 }  // namespace
 
+void GUI_Set_Active_Window(GXWindow& window) { rootInternal.Get_GUIHandler().Set_Active_Window(&window, true); }
+
+void Write_Callback_Error(const char* pCallback, const char* pCondition) {
+    CXString line(pCallback);
+    line += "() - ";
+    line += pCondition;
+    line += "\n\n";
+    root.Test.Write_Log_Exe_Error(line, CXString(), CXString(), CXString(), CXString());
+}
+
 void timer_01___Callback() {}
 void timer_02___Callback() {}
 void timer_03___Callback() {}
@@ -109,7 +120,8 @@ void CallBack_WM__TouchBegin(const SWMEventData& /*data*/) {
     if (!rootInternal.Get_GUIHandler().Is_Touch_Captured()) APP.m_MapDragged = false;
     win_S4_WHealUnit_EXP.Set_Visible(false);
     win_S4_WHealUnit_REC.Set_Visible(false);
-    // STAGE1: win_S4_WTutorTip, the current tip, Hide__Confirm_Windows
+    win_S4_WTutorTip.Set_Visible(false);
+    // Pending: the current tip and the confirm windows, with the tips and the turn windows.
 }
 
 void CallBack_WM__TouchDragMove(const SWMEventData& /*data*/) {
@@ -158,7 +170,7 @@ void CAppSys::On_Event_Tile_Activated(CXRowCol tile) {
 
     const auto activate = [this, &tile](bool centre) {
         Activate_Tile(tile, centre, CXPoint(0.0f, 0.0f));
-        // STAGE1: Hide_If_Visible(win_S4_WEndTurnConfirm);
+        Hide_If_Visible(win_S4_WEndTurnConfirm);
     };
     switch (Choose_Tap_Rule(f)) {
         case 1:
@@ -379,9 +391,5 @@ bool CAppSys::Create_Battle_Text(E_AI_BATTLE_TEXT which, const CXPoint& at, cons
 }
 
 void CAppSys::Prepare_And_Open__BuildingInfo_Window(GOID settlement) { m_BuildingInfo_GOID = settlement; }
-
-void CAppSys::Prepare_And_Open__DoBattle_Windows() {}
-
-void CAppSys::Hide__DoBattle_Windows() {}
 
 }  // namespace qv
