@@ -2,6 +2,7 @@
 
 #include "game/CXGameObjectType.h"
 #include "game/CXGameObjectTypeHandler.h"
+#include "app/QVWindowBuild.h"
 #include "stage/audio.h"
 
 #include <utility>
@@ -24,7 +25,9 @@ void MapInputTest::SetUp() {
     AppTest::SetUp();
     ASSERT_TRUE(Launch());
     ASSERT_NE(qv::APP.worldmapHexa001, nullptr);
-    ASSERT_TRUE(qv_test::Fill_Map(Map(), {12, 16}));
+    ASSERT_TRUE(qv_test::Fill_Map(Map(), {kRows, kCols}));
+    // The gameplay screen builds its windows once its screen is set up; until then the test does.
+    if (!qv::win_S4_WDoBattle.Is_Ready_To_Use()) qv::Build_Windows_ss4gameplay();
     ASSERT_TRUE(Activate(qv::ss4gameplay));
     qv::APP.m_HumanPlayer = kHuman;
     qv::APP.m_PlayerInTurn = kHuman;
@@ -34,6 +37,9 @@ void MapInputTest::SetUp() {
     plain.m_IsCavalry = false;
     plain.m_IsScout = false;
     plain.m_IsArcher = false;
+    plain.m_IsInfantry = true;
+    plain.m_IsPike = plain.m_IsSword = plain.m_IsAxe = false;
+    plain.m_IsHealer = plain.m_IsCivilian = false;
     plain.m_AttackRange = 1;
     plain.m_VisionRange = 2;
     plain.m_MovePoints = 8;
@@ -44,12 +50,15 @@ void MapInputTest::SetUp() {
     scout.m_IsScout = true;
     scout.m_ScoutMovesPerTurn = 3;
     scout.m_MovePoints = 6;
+    qv::CXGameUnitType pike = plain;
+    pike.m_IsPike = true;
     qv::CXGameUnitType archer = plain;
     archer.m_IsArcher = true;
     archer.m_AttackRange = 2;
     // The catalogue outlives a launch: an earlier test of this program may have defined them.
     for (const auto& [id, pType] : {std::pair{kInfantry, &plain}, std::pair{kCavalry, &cavalry},
-                                    std::pair{kScout, &scout}, std::pair{kArcher, &archer}}) {
+                                    std::pair{kScout, &scout}, std::pair{kArcher, &archer},
+                                    std::pair{kPike, &pike}}) {
         if (types.Get_GameUnitType_Pointer_By_ID(id) == nullptr) ASSERT_TRUE(types.Define_GameUnitType(id, *pType));
     }
 
@@ -58,8 +67,12 @@ void MapInputTest::SetUp() {
 
 void MapInputTest::Build_Game() {
     APP_Reset();
+    for (qv::GXWindow* pWindow : Windows_Used()) pWindow->Set_Visible(false);
     qv::CXGameHandler& game = Game();
     ASSERT_TRUE(game.Reset_Data_Release_All_Objects());
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c) ASSERT_TRUE(Map().Set_Tile(r, c, qv_test::Land_Tile({r, c})));
+    }
     for (qv::POID p : {kHuman, kEnemy, kNeutral}) {
         qv::CXGamePlayer* pPlayer = game.Create_GamePlayer("P", true, p);
         ASSERT_NE(pPlayer, nullptr);
@@ -85,13 +98,18 @@ void MapInputTest::Build_Game() {
 
 void MapInputTest::TearDown() {
     // A released window keeps its last visibility; the next launch must not find it open.
-    for (qv::GXWindow* pWindow : m_BuiltWindows) {
-        pWindow->Set_Visible(false);
-        pWindow->Release();
-    }
+    for (qv::GXWindow* pWindow : Windows_Used()) pWindow->Set_Visible(false);
+    for (qv::GXWindow* pWindow : m_BuiltWindows) pWindow->Release();
     // The game handler's shutdown keeps the player records; the next launch starts without them.
     Game().Reset_Data_Release_All_Objects();
     AppTest::TearDown();
+}
+
+std::vector<qv::GXWindow*> MapInputTest::Windows_Used() {
+    return {&qv::win_S4_WDoBattle,          &qv::win_S4_WDoBattleInfo,         &qv::win_S4_WBattleBonusInfoAttacker,
+            &qv::win_S4_WBattleBonusInfoDefender, &qv::win_S4_WBuildingConqueredNew, &qv::win_S4_WEndTurnConfirm,
+            &qv::win_S4_WHealUnit_EXP,      &qv::win_S4_WHealUnit_REC,         &qv::win_S4_WTutorTip,
+            &qv::win_S4_WBuildingInfo,      &qv::win_S4_WBuildingRuinInfo,     &qv::win_S4_WGameObjectActivationChoice};
 }
 
 int MapInputTest::Active() {

@@ -40,7 +40,8 @@ protected:
     // Free land next to A, and far away where A cannot go.
     static inline const qv::CXRowCol tNextToA{6, 5}, tFar{11, 0};
     // Types of our own in free slots after the shipped ones.
-    static constexpr int kInfantry = 220, kCavalry = 221, kScout = 222, kArcher = 223;
+    static constexpr int kInfantry = 220, kCavalry = 221, kScout = 222, kArcher = 223, kPike = 224;
+    static constexpr int kRows = 12, kCols = 16;
 
     void SetUp() override;
     void TearDown() override;
@@ -57,6 +58,8 @@ protected:
     // Selects the unit with movement mode on.
     static void Select_Moving(qv::GOID unit);
     static void Update_Vision();
+    // The windows these tests open or look at; hidden at the start and the end of every test.
+    static std::vector<qv::GXWindow*> Windows_Used();
     // Builds a window of the gameplay screen that its layout has not built, hidden.
     void Build_Window(qv::GXWindow& window);
     // The sounds played since the last clear, by file name.
