@@ -1,5 +1,7 @@
 // The battle preview: the four windows filled from the rules' forecast, opened with the camera
 // beside the attacker at a fixed zoom, and closed with the camera and zoom put back.
+#include <initializer_list>
+
 #include "app/CAppSys.h"
 #include "app/QVAppWindows.h"
 #include "app/QVCallbackForm.h"
@@ -30,6 +32,17 @@ CXString Modifier_Line(const char* pCaption, int percent) {
     return line;
 }
 
+struct SModifier {
+    const char* pCaption;
+    int percent;
+};
+
+CXString Modifier_List(const char* pHeader, std::initializer_list<SModifier> modifiers) {
+    CXString text(pHeader);
+    for (const SModifier& m : modifiers) text += Modifier_Line(m.pCaption, m.percent);
+    return text;
+}
+
 CXString Bonus_Value(int percent) {
     CXString text("+");
     text += percent;
@@ -57,20 +70,14 @@ void Fill_Preview_Labels(const SXBattleData& battle) {
         label_S4_WDoBattle_Defender_UnitypeBonusVal.Set_Text(CXString());
         label_S4_WDoBattle_UnitypeBonus.Set_Text(CXString());
     }
-    CXString attacker("Your Other Bonuses:\n");
-    attacker += Modifier_Line("Terrain", a.m_Terrain);
-    attacker += Modifier_Line("River", a.m_River);
-    attacker += Modifier_Line("Strength", a.m_HealthPointsEffect);
-    attacker += Modifier_Line("Walls", a.m_Settlement);
-    attacker += Modifier_Line("Settlement", a.m_Siege);
-    label_S4_WBattleBonusInfoAttacker_Info.Set_Text(attacker);
-    CXString defender("Other Enemy Bonuses:\n");
-    defender += Modifier_Line("Terrain", d.m_Terrain);
-    defender += Modifier_Line("River", d.m_River);
-    defender += Modifier_Line("Strength", d.m_HealthPointsEffect);
-    defender += Modifier_Line("Settlement", d.m_Settlement);
-    defender += Modifier_Line("Town siege", d.m_Siege);
-    label_S4_WBattleBonusInfoDefender_Info.Set_Text(defender);
+    label_S4_WBattleBonusInfoAttacker_Info.Set_Text(
+        Modifier_List("Your Other Bonuses:\n", {{"Terrain", a.m_Terrain}, {"River", a.m_River},
+                                                {"Strength", a.m_HealthPointsEffect}, {"Walls", a.m_Settlement},
+                                                {"Settlement", a.m_Siege}}));
+    label_S4_WBattleBonusInfoDefender_Info.Set_Text(
+        Modifier_List("Other Enemy Bonuses:\n", {{"Terrain", d.m_Terrain}, {"River", d.m_River},
+                                                  {"Strength", d.m_HealthPointsEffect},
+                                                  {"Settlement", d.m_Settlement}, {"Town siege", d.m_Siege}}));
 }
 
 }  // namespace
