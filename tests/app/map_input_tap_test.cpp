@@ -1,6 +1,9 @@
 // Taps on the map through the fifteen rules, and the map's touch callbacks around them.
 #include <optional>
 
+#include "stage/input.h"
+
+#include "app/QVCallbacks.h"
 #include "app/QVMapCallbacks.h"
 #include "tests/app/map_input_fixture.h"
 
@@ -186,6 +189,55 @@ TEST_F(MapInputTapTest, OffTheGameplayScreenTheMapCallbacksLeaveTheDragFlag) {
     APP.m_MapDragged = true;
     qv::CallBack_WM__TouchBegin(event);
     EXPECT_TRUE(APP.m_MapDragged);
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(MapInputTapTest, TheZoomCallbacksStepTheZoomAndCloseTheTip) {
+    // The map layer learns the frame time in its own update.
+    Step_Milliseconds(16);
+    const float start = Renderer().Get_GameLayer_Scale();
+    qv::win_S4_WTutorTip.Set_Visible(true);
+    qv::CallBack_GUI___ss4gameplay__ZoomIn(qv::SGUIEventData());
+    EXPECT_FALSE(qv::win_S4_WTutorTip.Is_Visible());
+    const float zoomedIn = Renderer().Get_GameLayer_Scale();
+    EXPECT_GT(zoomedIn, start);
+    qv::CallBack_GUI___ss4gameplay__ZoomOut(qv::SGUIEventData());
+    EXPECT_LT(Renderer().Get_GameLayer_Scale(), zoomedIn);
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(MapInputTapTest, ATouchOnAWindowKeepsTheDragFlagButClosesTheHealAndTipWindows) {
+    qv::GXWindow& bar = qv::win_S4_WMainTop;
+    bar.Set_Visible(true);
+    const qv::CXRect area = bar.Get_Screen_Rect();
+    const stage::Vec2 centre{area.origin.x + area.size.width / 2.0f, area.origin.y + area.size.height / 2.0f};
+    stage::input().inject_touches_began({{1, centre}});
+    Step_Milliseconds(16);
+    ASSERT_TRUE(qv::rootInternal.Get_GUIHandler().Is_Touch_Captured());
+    APP.m_MapDragged = true;
+    for (qv::GXWindow* pWindow : {&qv::win_S4_WHealUnit_EXP, &qv::win_S4_WHealUnit_REC, &qv::win_S4_WTutorTip}) {
+        pWindow->Set_Visible(true);
+    }
+    qv::CallBack_WM__TouchBegin(qv::SWMEventData());
+    EXPECT_TRUE(APP.m_MapDragged);
+    for (qv::GXWindow* pWindow : {&qv::win_S4_WHealUnit_EXP, &qv::win_S4_WHealUnit_REC, &qv::win_S4_WTutorTip}) {
+        EXPECT_FALSE(pWindow->Is_Visible());
+    }
+    // Its end on the window is no tap on the map.
+    stage::input().inject_touches_ended({{1, centre}});
+    Step_Milliseconds(16);
+    EXPECT_EQ(Active(), -1);
+    bar.Set_Visible(false);
 }
 
 }  // namespace
