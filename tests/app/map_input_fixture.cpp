@@ -2,7 +2,7 @@
 
 #include "game/CXGameObjectType.h"
 #include "game/CXGameObjectTypeHandler.h"
-#include "app/QVWindowBuild.h"
+#include "tests/app/windows_fixture.h"
 #include "stage/audio.h"
 
 #include <utility>
@@ -26,8 +26,7 @@ void MapInputTest::SetUp() {
     ASSERT_TRUE(Launch());
     ASSERT_NE(qv::APP.worldmapHexa001, nullptr);
     ASSERT_TRUE(qv_test::Fill_Map(Map(), {kRows, kCols}));
-    // The gameplay screen builds its windows once its screen is set up; until then the test does.
-    if (!qv::win_S4_WDoBattle.Is_Ready_To_Use()) qv::Build_Windows_ss4gameplay();
+    Build_Windows_If_Unbuilt();
     ASSERT_TRUE(Activate(qv::ss4gameplay));
     qv::APP.m_HumanPlayer = kHuman;
     qv::APP.m_PlayerInTurn = kHuman;
@@ -99,17 +98,16 @@ void MapInputTest::Build_Game() {
 void MapInputTest::TearDown() {
     // A released window keeps its last visibility; the next launch must not find it open.
     for (qv::GXWindow* pWindow : Windows_Used()) pWindow->Set_Visible(false);
-    for (qv::GXWindow* pWindow : m_BuiltWindows) pWindow->Release();
     // The game handler's shutdown keeps the player records; the next launch starts without them.
     Game().Reset_Data_Release_All_Objects();
     AppTest::TearDown();
 }
 
 std::vector<qv::GXWindow*> MapInputTest::Windows_Used() {
-    return {&qv::win_S4_WDoBattle,          &qv::win_S4_WDoBattleInfo,         &qv::win_S4_WBattleBonusInfoAttacker,
+    return {&qv::win_S4_WDoBattle,       &qv::win_S4_WDoBattleInfo,          &qv::win_S4_WBattleBonusInfoAttacker,
             &qv::win_S4_WBattleBonusInfoDefender, &qv::win_S4_WBuildingConqueredNew, &qv::win_S4_WEndTurnConfirm,
-            &qv::win_S4_WHealUnit_EXP,      &qv::win_S4_WHealUnit_REC,         &qv::win_S4_WTutorTip,
-            &qv::win_S4_WBuildingInfo,      &qv::win_S4_WBuildingRuinInfo,     &qv::win_S4_WGameObjectActivationChoice};
+            &qv::win_S4_WHealUnit_EXP,   &qv::win_S4_WHealUnit_REC,          &qv::win_S4_WTutorTip,
+            &qv::win_S4_WBuildingInfo,   &qv::win_S4_WBuildingRuinInfo,      &qv::win_S4_WGameObjectActivationChoice};
 }
 
 int MapInputTest::Active() {
@@ -123,16 +121,6 @@ void MapInputTest::Select_Moving(qv::GOID unit) {
 
 void MapInputTest::Update_Vision() {
     for (qv::POID p : {kHuman, kEnemy, kNeutral}) Game().Get_VisionHandler().Update_Player_Vision(p);
-}
-
-void MapInputTest::Build_Window(qv::GXWindow& window) {
-    if (!window.Is_Ready_To_Use()) {
-        ASSERT_TRUE(qv::rootInternal.Get_GUIHandler().Setup_Window(window, qv::ss4gameplay.Get_ID(), {300, 100},
-                                                                   {120, 60}, true, qv::GXIndexList(1, 0), 255,
-                                                                   {40, 40, 40}, {200, 200, 200}, 2));
-        m_BuiltWindows.push_back(&window);
-    }
-    window.Set_Visible(false);
 }
 
 std::vector<std::string> MapInputTest::Effects() {

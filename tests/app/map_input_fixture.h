@@ -60,13 +60,8 @@ protected:
     static void Update_Vision();
     // The windows these tests open or look at; hidden at the start and the end of every test.
     static std::vector<qv::GXWindow*> Windows_Used();
-    // Builds a window of the gameplay screen that its layout has not built, hidden.
-    void Build_Window(qv::GXWindow& window);
     // The sounds played since the last clear, by file name.
     static std::vector<std::string> Effects();
-
-private:
-    std::vector<qv::GXWindow*> m_BuiltWindows;
 };
 
 }  // namespace app_test

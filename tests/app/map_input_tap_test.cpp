@@ -125,9 +125,6 @@ TEST_F(MapInputTapTest, TappingTheSelectedUnitSwitchesMovementModeOffAndOn) {
 
 // A tap that meets any of these is ignored apart from closing the two heal windows.
 TEST_F(MapInputTapTest, IgnoredTapsOnlyCloseTheHealWindows) {
-    Build_Window(qv::win_S4_WHealUnit_EXP);
-    Build_Window(qv::win_S4_WHealUnit_REC);
-    Build_Window(qv::win_S4_WDoBattle);
     struct SIgnored {
         const char* name;
         void (*apply)();
