@@ -1,7 +1,7 @@
 // A gameplay frame of the launched application on the generated resources, headless: the first
 // campaign's first scenario on the application's game and map (shipped map, provinces, every
-// object with its sprites, borders, minimap, bars), a unit of the human in movement mode with
-// its markers and a few floating texts over the map.
+// object with its sprites, borders, minimap, the two bars), a unit of the human in movement
+// mode with its markers and a few floating texts over the map.
 //
 // BM_Gameplay_Frame: the frame step (engine root, world-map handler, CAppSys::Update) and the
 // software render of the whole scene into 800 x 480 (goal: 4 ms median); the two parts are
@@ -17,6 +17,9 @@
 
 #include "app/CAppSys.h"
 #include "app/CSSScreens.h"
+#include "app/QVAppWindows.h"
+#include "app/QVWindowBuild.h"
+#include "app/QVWindowLayout.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 #include "game/CXGameHandler.h"
@@ -74,6 +77,12 @@ const char* Start_Scenario() {
         break;
     }
     if (!qv::APP.m_MovementMode) return "no unit of the human to select";
+    // Between two actions only the two bars are open.
+    if (!qv::win_S4_WMainTop.Is_Ready_To_Use()) qv::Build_Windows_ss4gameplay();
+    for (const qv::SXLayoutWindow& row : qv::kLayoutWindows) {
+        const bool bar = row.pWindow == &qv::win_S4_WMainTop || row.pWindow == &qv::win_S4_WMainBottom;
+        if (row.screen == qv::E_LayoutScreen::ss4gameplay) row.pWindow->Set_Visible(bar);
+    }
     stage::driver().step(kDt);
     return nullptr;
 }
