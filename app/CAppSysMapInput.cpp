@@ -64,6 +64,23 @@ CXList<SXMoveAttackHexagonMark> Marks_Of(const CXTileList& moveTiles, const CXTi
     return marks;
 }
 
+// Seams to the war box and the turn windows: each takes the operation its class offers once it
+// has it.
+template <class Box>
+void Hide_War_Box(Box* pBox) {
+    if (pBox == nullptr || !pBox->visible()) return;
+    if constexpr (requires { pBox->Hide(); }) {
+        pBox->Hide();
+    } else {
+        pBox->set_visible(false);
+    }
+}
+
+template <class App>
+void Hide_Confirm_Windows(App& app) {
+    if constexpr (requires { app.Hide__Confirm_Windows(); }) app.Hide__Confirm_Windows();
+}
+
 // What a tap finds: the active object, the tapped tile's objects and the movement mode.
 struct STapFacts {
     bool nothingActive = true;
@@ -121,7 +138,8 @@ void CallBack_WM__TouchBegin(const SWMEventData& /*data*/) {
     win_S4_WHealUnit_EXP.Set_Visible(false);
     win_S4_WHealUnit_REC.Set_Visible(false);
     win_S4_WTutorTip.Set_Visible(false);
-    // Pending: the current tip and the confirm windows, with the tips and the turn windows.
+    Hide_Current_Tip(root.TutorTipSystem);
+    Hide_Confirm_Windows(APP);
 }
 
 void CallBack_WM__TouchDragMove(const SWMEventData& /*data*/) {
@@ -268,9 +286,7 @@ bool CAppSys::Exit_ai_MovementMode() {
 
 bool CAppSys::Activate_Tile(const CXRowCol& tile, bool centre, const CXPoint& offset) {
     if (worldmapHexa001 == nullptr) return false;
-    if (pLayerSS4_MsgBoxAIMsgWar != nullptr && pLayerSS4_MsgBoxAIMsgWar->visible()) {
-        pLayerSS4_MsgBoxAIMsgWar->set_visible(false);
-    }
+    Hide_War_Box(pLayerSS4_MsgBoxAIMsgWar);
     CXGameHandler& game = root.GameHandler;
     const bool visible = Is_Visible_To(m_HumanPlayer, tile);
     root.GameGFXExtrasHandler.Clear_Healer_TileArea_Outline();
