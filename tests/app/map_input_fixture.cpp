@@ -2,6 +2,7 @@
 
 #include "game/CXGameObjectType.h"
 #include "game/CXGameObjectTypeHandler.h"
+#include "app/QVWindowLayout.h"
 #include "tests/app/windows_fixture.h"
 #include "stage/audio.h"
 
@@ -121,6 +122,13 @@ void MapInputTest::Select_Moving(qv::GOID unit) {
 
 void MapInputTest::Update_Vision() {
     for (qv::POID p : {kHuman, kEnemy, kNeutral}) Game().Get_VisionHandler().Update_Player_Vision(p);
+}
+
+void MapInputTest::Show_Only_The_Bars() {
+    for (const qv::SXLayoutWindow& row : qv::kLayoutWindows) {
+        const bool bar = row.pWindow == &qv::win_S4_WMainTop || row.pWindow == &qv::win_S4_WMainBottom;
+        if (row.screen == qv::E_LayoutScreen::ss4gameplay) row.pWindow->Set_Visible(bar);
+    }
 }
 
 std::vector<std::string> MapInputTest::Effects() {

@@ -60,6 +60,8 @@ protected:
     static void Update_Vision();
     // The windows these tests open or look at; hidden at the start and the end of every test.
     static std::vector<qv::GXWindow*> Windows_Used();
+    // The gameplay screen as between two actions: only its two bars open.
+    static void Show_Only_The_Bars();
     // The sounds played since the last clear, by file name.
     static std::vector<std::string> Effects();
 };

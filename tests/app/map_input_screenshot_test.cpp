@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/QVCallbacks.h"
-#include "app/QVWindowLayout.h"
 #include "stage/frame_driver.h"
 #include "stage/scene.h"
 #include "stage/sdl/screenshot.h"
@@ -33,14 +32,9 @@ void Expect_Pixels(const SDL_Surface& shot, std::initializer_list<SPixel> pixels
 
 class MapInputScreenshotTest : public MapInputTest {
 protected:
-    // The gameplay screen as between two actions: only its two bars open.
     void SetUp() override {
         MapInputTest::SetUp();
-        for (const qv::SXLayoutWindow& row : qv::kLayoutWindows) {
-            if (row.screen != qv::E_LayoutScreen::ss4gameplay) continue;
-            const std::string name = row.pName;
-            row.pWindow->Set_Visible(name == "win_S4_WMainTop" || name == "win_S4_WMainBottom");
-        }
+        Show_Only_The_Bars();
         Map().Set_Camera_Position(Centre(tA));
     }
     stage::sdl::SurfacePtr Shoot(const char* pName) {

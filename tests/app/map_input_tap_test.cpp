@@ -239,3 +239,20 @@ TEST_F(MapInputTapTest, ATouchOnAWindowKeepsTheDragFlagButClosesTheHealAndTipWin
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(MapInputTapTest, ATouchOnTheScreenReachesTheTileUnderIt) {
+    Show_Only_The_Bars();
+    // The camera looks at the centre of the tile: the middle of the screen is on it.
+    Map().Set_Camera_Position(Centre(tA));
+    Touch_At(400.0f, 240.0f);
+    Step_Milliseconds(16);
+    EXPECT_EQ(Active(), static_cast<int>(kA));
+    EXPECT_TRUE(APP.m_MovementMode);
+    EXPECT_EQ(Map().Get_Active_Tile(), tA);
+}
+
+}  // namespace
+}  // namespace app_test
