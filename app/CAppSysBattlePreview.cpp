@@ -92,7 +92,7 @@ void CAppSys::Prepare_And_Open__DoBattle_Windows() {
     if (root.DifficultyHandler.Get_DifficultyLevel_Pointer(difficulty) == nullptr) return;
     const SXBattleData battle =
         game.Calculate_Battle_Data(m_MovingUnit, pAttacker->m_Tile, m_Defender, pDefender->m_Tile, difficulty);
-    for (GXWindow* pWindow : kPreviewWindows) GUI_Set_Active_Window(*pWindow);
+    for (GXWindow* pWindow : kPreviewWindows) GUI_Set_Active_Window(pWindow);
     CXWorldmap2DRendererBase* pRenderer = worldmapHexa001->Get_Renderer();
     m_DoBattle_Camera_Position = pRenderer != nullptr ? pRenderer->Get_Camera_Position() : CXPoint(0.0f, 0.0f);
     m_DoBattle_GameLayer_Scale = pRenderer != nullptr ? pRenderer->Get_GameLayer_Scale() : 1.0f;

@@ -118,7 +118,7 @@ int Choose_Tap_Rule(const STapFacts& f) {
 
 }  // namespace
 
-void GUI_Set_Active_Window(GXWindow& window) { rootInternal.Get_GUIHandler().Set_Active_Window(&window, true); }
+void GUI_Set_Active_Window(GXWindow* pWindow) { rootInternal.Get_GUIHandler().Set_Active_Window(pWindow, true); }
 
 void Write_Callback_Error(const char* pCallback, const char* pCondition) {
     CXString line(pCallback);

@@ -44,7 +44,7 @@ bool Take_Settlement_Of(const CXRowCol& tile, CXRowCol& taken) {
         game.Build_New_Unit(human, settlement, garrison, E_BUILDUNIT__WHO___HUMAN, true);
     }
     label_S4_WBuildingConqueredNew_Gold.Set_Text(Number_Text("+", gold, ""));
-    GUI_Set_Active_Window(win_S4_WBuildingConqueredNew);
+    GUI_Set_Active_Window(&win_S4_WBuildingConqueredNew);
     taken = tile;
     return true;
 }

@@ -6,7 +6,7 @@
 namespace qv {
 
 // Visible, active and topmost on its screen.
-void GUI_Set_Active_Window(GXWindow& window);
+void GUI_Set_Active_Window(GXWindow* pWindow);
 // "<callback>() - <condition>" and a blank line to the executable error log (written only while
 // extended logging is on).
 void Write_Callback_Error(const char* pCallback, const char* pCondition);
