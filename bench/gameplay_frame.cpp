@@ -4,16 +4,18 @@
 // mode with its markers and a few floating texts over the map.
 //
 // BM_Gameplay_Frame: the frame step (engine root, world-map handler, CAppSys::Update) and the
-// software render of the whole scene into 800 x 480 (goal: 4 ms median); the two parts are
-// reported apart as update_us and render_us.
-// BM_Gameplay_Update: the frame step alone (goal: 0.2 ms median for the application's update).
+// software render of the whole scene into 800 x 480 (goal: 4 ms median); the median frame and
+// the medians of its two parts are reported apart.
+// BM_Gameplay_Update: CAppSys::Update alone on that game (goal: 0.2 ms).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/CAppSys.h"
 #include "app/CSSScreens.h"
@@ -87,6 +89,12 @@ const char* Start_Scenario() {
     return nullptr;
 }
 
+double Median(std::vector<double>& values) {
+    if (values.empty()) return 0.0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 const char* Started() {
     static const char* const pError = Start_Scenario();
     return pError;
@@ -101,9 +109,7 @@ void BM_Gameplay_Frame(benchmark::State& state) {
     stage::sdl::SoftwareTarget target(800, 480);
     stage::sdl::CanvasRenderer canvas(target.renderer(), false, target.surface());
     const stage::Scene& scene = *stage::driver().running_scene();
-    double updateTotal = 0.0;
-    double renderTotal = 0.0;
-    int frames = 0;
+    std::vector<double> frames, updates, renders;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         stage::driver().step(kDt);
@@ -111,12 +117,13 @@ void BM_Gameplay_Frame(benchmark::State& state) {
         canvas.render_tree(scene);
         SDL_RenderFlush(target.renderer());
         const auto end = std::chrono::steady_clock::now();
-        updateTotal += std::chrono::duration<double, std::micro>(updated - start).count();
-        renderTotal += std::chrono::duration<double, std::micro>(end - updated).count();
-        ++frames;
+        frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        updates.push_back(std::chrono::duration<double, std::micro>(updated - start).count());
+        renders.push_back(std::chrono::duration<double, std::micro>(end - updated).count());
     }
-    state.counters["update_us"] = frames > 0 ? updateTotal / frames : 0.0;
-    state.counters["render_us"] = frames > 0 ? renderTotal / frames : 0.0;
+    state.counters["frame_median_ms"] = Median(frames);
+    state.counters["update_median_us"] = Median(updates);
+    state.counters["render_median_us"] = Median(renders);
     state.counters["quads_filled"] = static_cast<double>(canvas.canvas().last_filled_quads());
     state.counters["sdl_calls"] = static_cast<double>(canvas.canvas().last_calls());
     const stage::DrawStats& drawn = canvas.last_list().stats();
@@ -127,7 +134,7 @@ void BM_Gameplay_Frame(benchmark::State& state) {
     stage::sdl::save_png(*target.surface(),
                          (std::filesystem::temp_directory_path() / "ironvaunt_bench_gameplay_frame.png").string());
 }
-BENCHMARK(BM_Gameplay_Frame)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_Gameplay_Frame)->Unit(benchmark::kMillisecond);
 
 void BM_Gameplay_Update(benchmark::State& state) {
     const char* const pError = Started();
@@ -137,6 +144,6 @@ void BM_Gameplay_Update(benchmark::State& state) {
     }
     for (auto _ : state) benchmark::DoNotOptimize(qv::APP.Update(kDt));
 }
-BENCHMARK(BM_Gameplay_Update)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_Gameplay_Update)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
