@@ -5,6 +5,7 @@
 #include "app/QVAppCellLists.h"
 #include "app/QVAppResourceIDs.h"
 #include "app/QVAppWindows.h"
+#include "app/QVMapCallbacks.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 #include "game/CXDifficultyHandler.h"
@@ -20,15 +21,6 @@
 
 namespace qv {
 namespace {
-
-void timer_01___Callback() {}
-void timer_02___Callback() {}
-void timer_03___Callback() {}
-
-// The map's touch callbacks belong to the map interaction; until it is built they do nothing.
-void CallBack_WM__TouchBegin(const SWMEventData&) {}
-void CallBack_WM__TouchEnd(const SWMEventData&) {}
-void CallBack_WM__TouchDragMove(const SWMEventData&) {}
 
 struct SXAmbientEntry {
     const CXID* pSound;

@@ -132,11 +132,8 @@ public:
 
     // Frame update.
     void Update_GUI_Object_Visibility();
-    void Hide__DoBattle_Windows() {}
     int Get_Player_Gold___Building_Conquer(POID, GOID, int) const { return 0; }
     CXString Get_WMainBottom_Active_GameObject_Info_Text() const { return CXString(); }
-    // Queues the death sound of a battle; a later one replaces it.
-    void Sfx_Queue_BattleDeath(CXID sound, int delayMilliseconds);
 
     // What the rules ask of the application.
     POID Get_Human_Player_ID() const override { return m_HumanPlayer; }
@@ -152,6 +149,31 @@ public:
     SGamePlay_ss4_Data Get_GamePlay_Data() const override { return m_GamePlayData; }
     const CXAppPlayerDisplayData* Get_Player_Display_Data() const override { return &m_PlayerDisplay; }
     CXWorldmapNode* Get_App_Worldmap_Node() const override { return worldmapHexa001; }
+
+    // Map interaction: taps on the map, movement mode, selection, moves and battle sounds.
+    void On_Event_Tile_Activated(CXRowCol tile);
+    void Enter_MovementMode(GOID unit);
+    void Exit_MovementMode();
+    bool Enter_ai_MovementMode(GOID unit, const CXTileList& moveTiles, const CXTileList& attackTiles) override;
+    bool Exit_ai_MovementMode() override;
+    void Enter_Movement_Mode(GOID unit) override { Enter_MovementMode(unit); }
+    // False without a map node.
+    bool Activate_Tile(const CXRowCol& tile, bool centre, const CXPoint& offset) override;
+    void Center_Camera_On_Tile(CXRowCol tile, CXPoint offset);
+    SXMoveDoneData Move_GameObject(GOID unit, const CXRowCol& tile, E_UNITMOVE_TYPE type, bool jump) override;
+    void Sfx_Play_Battle(GOID attacker, GOID defender) override;
+    // Queues the death sound; a later call before it played replaces it.
+    void Sfx_Queue_BattleDeath(int delayMilliseconds) override;
+    bool Clear_MoveAttack_HexagonMarkers() override;
+    bool Show_Player_Attacking_HexagonMarkers(const SXBattleDoneData& result, const CXRowCol& attackerTile,
+                                              GOID attacker, const CXRowCol& defenderTile, GOID defender,
+                                              CXID mapNode) override;
+    bool Create_Battle_Text(E_AI_BATTLE_TEXT which, const CXPoint& at, const CXString& text) override;
+    // The settlement window of a tapped own settlement; filled by the settlement windows.
+    void Prepare_And_Open__BuildingInfo_Window(GOID settlement);
+    // Battle preview.
+    void Prepare_And_Open__DoBattle_Windows();
+    void Hide__DoBattle_Windows();
 
     // Members in declaration order.
     CXWorldmapNode* worldmapHexa001 = nullptr;

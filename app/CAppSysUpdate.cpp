@@ -23,12 +23,6 @@ void Hide_If_Visible(GXWindow& window) {
 
 bool CAppSys::Is_Gameplay_Active() const { return ss4gameplay.Is_Active() && worldmapHexa001 != nullptr; }
 
-void CAppSys::Sfx_Queue_BattleDeath(CXID sound, int delayMilliseconds) {
-    m_DeathSound_Queued = true;
-    m_DeathSound_ID = sound;
-    m_DeathSound_DueMilliseconds = rootInternal.Get_TimeHandler().Get_Elapsed_Time().Get_Whole_Milliseconds() + delayMilliseconds;
-}
-
 void CAppSys::Update_Touch_Closes_Windows() {
     // Step 2.2 to 2.4; the shield of the player in turn goes to the top bar with the widgets.
     win_S4_WMenuTutor.Set_Visible(false);
