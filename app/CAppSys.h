@@ -133,7 +133,6 @@ public:
     void Update_GUI_Object_Visibility();
     void Hide__DoBattle_Windows() {}
     int Get_Player_Gold___Building_Conquer(POID, GOID, int) const { return 0; }
-    CXString Get_WMainBottom_Active_GameObject_Info_Text() const { return CXString(); }
     // Queues the death sound of a battle; a later one replaces it.
     void Sfx_Queue_BattleDeath(CXID sound, int delayMilliseconds);
 
@@ -220,6 +219,29 @@ public:
     POID m_WarMessage_Declarer = 0;
     // How often the bars were refreshed since start.
     int m_BarRefreshes = 0;
+
+    // Settlement windows, unit actions, the bottom bar's name line and diplomacy
+    // The info window of an own settlement, or the ruin window with its camp offer.
+    void Prepare_And_Open__BuildingInfo_Window(GOID building);
+    void Update_GUIWindow_BuildUnit(POID player);
+    // No operation opens the take-confirm window.
+    void Prepare_And_Open__BuildingConquered_Window() {}
+    // No operation opens the activation-choice window.
+    void Prepare_And_Open__GameObjectActivationChoice_Window() {}
+    CXString Get_WMainBottom_Active_GameObject_Info_Text() const;
+    // The same with the object's figures, for extended logging.
+    CXString Get_WMainBottom_Active_GameObject_Info_Text__TestMode() const;
+    // False without the running scenario.
+    bool Prepare__WDiplomacy();
+    // Fills the war-compensation window, which no operation opens.
+    void Prepare__WCompensationWar(POID player, int gold);
+    // The camp price shown on the ruin window and charged for it.
+    static constexpr int C_MilitaryCamp_Cost = 20;
+    // Units that are not garrisons a player may have before hiring stops.
+    static constexpr int C_Max_Units_Not_Garrison = 40;
+    // The unit and the settlement the activation-choice window offers.
+    GOID m_ActivationChoice_Unit = 0;
+    GOID m_ActivationChoice_Building = 0;
 
 private:
     void Register_Media();
