@@ -22,6 +22,7 @@ void GameplayWindowsTest::SetUp() {
     Hide_All_Windows();
     // The game handler lives on from the test before.
     Game().Reset_Data_Release_All_Objects();
+    qv::win_S4_WMainMenu.Set_Visible(true);
     qv::APP.m_HumanPlayer = kHuman;
     qv::APP.m_PlayerInTurn = kHuman;
     qv::APP.m_PlayerDisplay.Set_Player_Names_For_Scenario(0, 0);
