@@ -30,6 +30,11 @@ void GameplayWindowsTest::SetUp() {
     qv::APP.m_PlayerDisplay.Set_Player_Shield_TexCell_Index_For_Scenario(0, 0);
 }
 
+void GameplayWindowsTest::TearDown() {
+    Game().Reset_Data_Release_All_Objects();
+    WindowsTest::TearDown();
+}
+
 qv::CXGamePlayer& GameplayWindowsTest::Add_Player(qv::POID id, int gold) {
     qv::CXGamePlayer* pPlayer = Game().Create_GamePlayer("P", true, id);
     EXPECT_NE(pPlayer, nullptr);

@@ -22,6 +22,7 @@ protected:
     static constexpr qv::POID kHuman = 0;
 
     void SetUp() override;
+    void TearDown() override;
     static qv::CXGameHandler& Game() { return qv::root.GameHandler; }
     static qv::CXGamePlayer& Player(qv::POID id) { return *Game().Get_GamePlayer(id); }
     // A player record in use with the gold.
