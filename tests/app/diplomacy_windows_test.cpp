@@ -10,6 +10,7 @@
 #include "game/CXGameBuilding.h"
 #include "game/CXGamePlayer.h"
 #include "gamegfx/LXOverviewMap.h"
+#include "stage/draw_node.h"
 #include "tests/app/gameplay_windows_fixture.h"
 
 namespace app_test {
@@ -102,6 +103,15 @@ TEST_F(DiplomacyWindowsTest, ARowWithoutSettlementsKeepsItsEarlierColour) {
 }
 
 TEST_F(DiplomacyWindowsTest, DeclaringWarThroughTheConfirmTurnsTheRowAndSwapsTheButtons) {
+    // One province per settlement, bordered in the colour of the owner's relation.
+    ASSERT_TRUE(Game().Get_GameZoneHandler().Rebuild_All_One_Zone_Per_Building());
+    ASSERT_TRUE(Game().Get_GameZoneHandler().Update_GameZone_Player_Owner_All());
+    ASSERT_TRUE(root.GameZoneBorderHandler.Build_GFX());
+    const int zone = Game().Get_GameZoneHandler().Get_GameZone_Index(CXRowCol(3, 3));
+    const stage::DrawNode* pBorder = root.GameZoneBorderHandler.Get_DrawNode(zone);
+    ASSERT_NE(pBorder, nullptr);
+    ASSERT_FALSE(pBorder->primitives().empty());
+    const stage::Color4F peace = pBorder->primitives().front().color;
     Tap(btn_S4_WMainMenu_05);
     ASSERT_EQ(APP.m_Diplomacy_Selected_POID, 1);
     Tap(btn_S4_WDiplomacy_DeclareWar);
@@ -125,8 +135,14 @@ TEST_F(DiplomacyWindowsTest, DeclaringWarThroughTheConfirmTurnsTheRowAndSwapsThe
     EXPECT_EQ(Row_Text(0, 1), CXString("War"));
     EXPECT_EQ(Row_Color(0, 1), kWarColor);
     EXPECT_FALSE(btn_S4_WDiplomacy_DeclareWar.Is_Enabled());
-    // With the relation's adjustment.
+    // With the relation's adjustment, and the borders drawn anew in the enemy's colour.
     EXPECT_LT(Diplomacy().Get_Relation_As_Int(kHuman, 1), relation);
+    ASSERT_FALSE(pBorder->primitives().empty());
+    const stage::Color4F war = pBorder->primitives().front().color;
+    EXPECT_FALSE(war.r == peace.r && war.g == peace.g && war.b == peace.b);
+    const CXColor4f enemy = root.GameZoneBorderHandler.Get_GameZone_Color(zone);
+    EXPECT_EQ(war.r, enemy.r);
+    EXPECT_EQ(war.g, enemy.g);
 }
 
 TEST_F(DiplomacyWindowsTest, WarOnAPlayerAlreadyAtWarIsRefused) {
