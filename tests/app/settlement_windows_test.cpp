@@ -318,6 +318,32 @@ TEST_F(SettlementWindowsTest, TheHireWindowLogsWhyItStaysClosed) {
     }
 }
 
+TEST_F(SettlementWindowsTest, TheUnreachableTakeButtonsKeepOrRazeThePendingSettlement) {
+    for (const bool raze : {false, true}) {
+        SCOPED_TRACE(raze);
+        Game().Reset_Data_Release_All_Objects();
+        CXGamePlayer& human = Add_Player(kHuman, 0);
+        Add_Player(1, 0);
+        const CXGameBuilding& town = Add_Settlement(1, CXRowCol(4, 4), 9);
+        const CXGameUnit& unit = Add_Unit(kHuman, CXRowCol(4, 5), 0);
+        APP.m_TakeWindow_Unit = unit.m_ID;
+        APP.m_TakeWindow_Building = town.m_ID;
+        win_S4_WBuildingTakeConfirm.Set_Visible(true);
+        Clear_Audio_Calls();
+        const int points = human.m_Points;
+        if (raze) {
+            CallBack_GUI___ss4gameplay__WBuildingTakeConfirm_Raze({});
+        } else {
+            CallBack_GUI___ss4gameplay__WBuildingTakeConfirm_Pillage({});
+        }
+        EXPECT_FALSE(win_S4_WBuildingTakeConfirm.Is_Visible());
+        EXPECT_EQ(town.m_Owner, kHuman);
+        EXPECT_EQ(town.m_TypeID, raze ? 0 : 9);
+        EXPECT_GE(human.m_Points, points);
+        EXPECT_EQ(Audio_Calls().empty(), !raze);
+    }
+}
+
 TEST_F(SettlementWindowsTest, TheTakeConfirmWindowNeverOpensAndItsCancelHidesIt) {
     APP.Prepare_And_Open__BuildingConquered_Window();
     EXPECT_FALSE(win_S4_WBuildingTakeConfirm.Is_Visible());
