@@ -11,7 +11,7 @@
 #include "game/CXGamePlayer.h"
 #include "gamegfx/LXOverviewMap.h"
 #include "stage/draw_node.h"
-#include "tests/app/gameplay_windows_fixture.h"
+#include "tests/app/object_windows_fixture.h"
 
 namespace app_test {
 namespace {
@@ -21,10 +21,10 @@ using namespace qv;
 constexpr CXColor3B kWarColor{255, 180, 170};
 constexpr CXColor3B kPeaceColor{255, 255, 255};
 
-class DiplomacyWindowsTest : public GameplayWindowsTest {
+class DiplomacyWindowsTest : public ObjectWindowsTest {
 protected:
     void SetUp() override {
-        GameplayWindowsTest::SetUp();
+        ObjectWindowsTest::SetUp();
         Add_Player(kHuman, 100);
         Add_Settlement(kHuman, CXRowCol(1, 1), 9);
         // Player 1 at peace, 2 at war, 3 without settlements, 4 at peace.
@@ -53,7 +53,7 @@ protected:
         Touch_At(rect.origin.x + rect.size.width / 2.0f, rect.origin.y + rect.size.height / 2.0f);
         Step_Milliseconds(16);
     }
-    using GameplayWindowsTest::Tap;
+    using ObjectWindowsTest::Tap;
 };
 
 TEST_F(DiplomacyWindowsTest, EachRowShowsTheRelationOfOneComputerPlayer) {

@@ -11,17 +11,17 @@
 #include "game/CXGameUnit.h"
 #include "stage/frame_driver.h"
 #include "stage/sdl/screenshot.h"
-#include "tests/app/gameplay_windows_fixture.h"
+#include "tests/app/object_windows_fixture.h"
 
 namespace app_test {
 namespace {
 
 using namespace qv;
 
-class SettlementScreenshotTest : public GameplayWindowsTest {
+class SettlementScreenshotTest : public ObjectWindowsTest {
 protected:
     void SetUp() override {
-        GameplayWindowsTest::SetUp();
+        ObjectWindowsTest::SetUp();
         folder = std::filesystem::path(QV_BUILD_DIR) / "test_tmp" / "settlement";
         std::filesystem::create_directories(folder);
         win_S4_WMainMenu.Set_Visible(false);

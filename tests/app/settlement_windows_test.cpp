@@ -16,7 +16,7 @@
 #include "game/CXGameBuilding.h"
 #include "game/CXGamePlayer.h"
 #include "game/CXGameUnit.h"
-#include "tests/app/gameplay_windows_fixture.h"
+#include "tests/app/object_windows_fixture.h"
 #include "stage/files.h"
 #include "tests/support/test_support.h"
 
@@ -30,7 +30,7 @@ constexpr CXColor3B kGreen{0, 255, 0};
 constexpr CXColor3B kDear{255, 180, 180};
 constexpr CXColor3B kPaid{170, 255, 170};
 
-class SettlementWindowsTest : public GameplayWindowsTest {
+class SettlementWindowsTest : public ObjectWindowsTest {
 protected:
     // The human's settlement, active, and its window opened as a tap on it opens it.
     CXGameBuilding& Open_Own_Settlement(int type, const CXRowCol& tile = CXRowCol(4, 4)) {

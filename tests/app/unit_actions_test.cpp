@@ -8,7 +8,7 @@
 #include "game/CXGameBuilding.h"
 #include "game/CXGamePlayer.h"
 #include "game/CXGameUnit.h"
-#include "tests/app/gameplay_windows_fixture.h"
+#include "tests/app/object_windows_fixture.h"
 #include "worldmap/CXWorldmapNode.h"
 
 namespace app_test {
@@ -16,7 +16,7 @@ namespace {
 
 using namespace qv;
 
-class UnitActionsTest : public GameplayWindowsTest {
+class UnitActionsTest : public ObjectWindowsTest {
 protected:
     static CXString Unit_Type_Name(const CXGameUnit& unit) {
         return root.GameObjectTypeHandler.Get_GameUnitType_Pointer_By_ID(unit.m_TypeID)->m_Name;

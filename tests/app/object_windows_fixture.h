@@ -17,7 +17,7 @@ class GXWindow;
 
 namespace app_test {
 
-class GameplayWindowsTest : public WindowsTest {
+class ObjectWindowsTest : public WindowsTest {
 protected:
     static constexpr qv::POID kHuman = 0;
 

@@ -1,4 +1,4 @@
-#include "tests/app/gameplay_windows_fixture.h"
+#include "tests/app/object_windows_fixture.h"
 
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
@@ -13,7 +13,7 @@
 
 namespace app_test {
 
-void GameplayWindowsTest::SetUp() {
+void ObjectWindowsTest::SetUp() {
     WindowsTest::SetUp();
     ASSERT_NE(qv::APP.worldmapHexa001, nullptr);
     ASSERT_TRUE(qv_test::Fill_Map(*qv::APP.worldmapHexa001, {12, 12}));
@@ -30,12 +30,12 @@ void GameplayWindowsTest::SetUp() {
     qv::APP.m_PlayerDisplay.Set_Player_Shield_TexCell_Index_For_Scenario(0, 0);
 }
 
-void GameplayWindowsTest::TearDown() {
+void ObjectWindowsTest::TearDown() {
     Game().Reset_Data_Release_All_Objects();
     WindowsTest::TearDown();
 }
 
-qv::CXGamePlayer& GameplayWindowsTest::Add_Player(qv::POID id, int gold) {
+qv::CXGamePlayer& ObjectWindowsTest::Add_Player(qv::POID id, int gold) {
     qv::CXGamePlayer* pPlayer = Game().Create_GamePlayer("P", true, id);
     EXPECT_NE(pPlayer, nullptr);
     pPlayer->m_Gold = gold;
@@ -44,36 +44,36 @@ qv::CXGamePlayer& GameplayWindowsTest::Add_Player(qv::POID id, int gold) {
     return *pPlayer;
 }
 
-qv::CXGameBuilding& GameplayWindowsTest::Add_Settlement(qv::POID owner, const qv::CXRowCol& tile, int type) {
+qv::CXGameBuilding& ObjectWindowsTest::Add_Settlement(qv::POID owner, const qv::CXRowCol& tile, int type) {
     qv::CXGameBuilding* pBuilding = Game().Create_GameObject_Building(owner, tile, type, false, 0);
     EXPECT_NE(pBuilding, nullptr);
     return *pBuilding;
 }
 
-qv::CXGameUnit& GameplayWindowsTest::Add_Unit(qv::POID owner, const qv::CXRowCol& tile, int type) {
+qv::CXGameUnit& ObjectWindowsTest::Add_Unit(qv::POID owner, const qv::CXRowCol& tile, int type) {
     qv::CXGameUnit* pUnit = Game().Create_GameObject_Unit(owner, tile, type, false, 0);
     EXPECT_NE(pUnit, nullptr);
     return *pUnit;
 }
 
-void GameplayWindowsTest::Hide_All_Windows() {
+void ObjectWindowsTest::Hide_All_Windows() {
     for (const SWindowCase& row : Catalogue()) row.pWindow->Set_Visible(false);
 }
 
-void GameplayWindowsTest::Tap(const qv::GXConfigurableParent& widget) {
+void ObjectWindowsTest::Tap(const qv::GXConfigurableParent& widget) {
     const qv::CXPoint at = widget.Get_Screen_Position();
     const qv::CXSize size = widget.Get_Size();
     Touch_At(at.x + size.width / 2.0f, at.y + size.height / 2.0f);
     Step_Milliseconds(16);
 }
 
-void GameplayWindowsTest::Tap_Cell(const qv::GXImageGrid& grid, const qv::CXRowCol& cell) {
+void ObjectWindowsTest::Tap_Cell(const qv::GXImageGrid& grid, const qv::CXRowCol& cell) {
     const qv::CXRect rect = Cell(grid, cell).Get_Screen_Rect();
     Touch_At(rect.origin.x + rect.size.width / 2.0f, rect.origin.y + rect.size.height / 2.0f);
     Step_Milliseconds(16);
 }
 
-qv::CXColor3B GameplayWindowsTest::Text_Color(const qv::GXConfigurable& element) {
+qv::CXColor3B ObjectWindowsTest::Text_Color(const qv::GXConfigurable& element) {
     bool second = false;
     const stage::Node* pText = element.Has_Layer(qv::E_GXCONF_LAYER_TEXT)
                                    ? element.Get_Layer_Node(qv::E_GXCONF_LAYER_TEXT, 0, second)
@@ -83,11 +83,11 @@ qv::CXColor3B GameplayWindowsTest::Text_Color(const qv::GXConfigurable& element)
     return {c.r, c.g, c.b};
 }
 
-qv::CXColor3B GameplayWindowsTest::Text_Color(const qv::GXConfigurableParent& widget) {
+qv::CXColor3B ObjectWindowsTest::Text_Color(const qv::GXConfigurableParent& widget) {
     return Text_Color(*widget.Get_Child_By_Index(0));
 }
 
-int GameplayWindowsTest::Shown_Cell(const qv::GXConfigurable& element, qv::CXID texture) {
+int ObjectWindowsTest::Shown_Cell(const qv::GXConfigurable& element, qv::CXID texture) {
     const stage::Sprite* pSprite = element.SpriteExternalTexture___Get();
     if (pSprite == nullptr) return -1;
     const stage::Rect shown = pSprite->texture_rect();
@@ -102,7 +102,7 @@ int GameplayWindowsTest::Shown_Cell(const qv::GXConfigurable& element, qv::CXID 
     return -1;
 }
 
-const qv::GXConfigurable& GameplayWindowsTest::Cell(const qv::GXConfigurableParent& grid, const qv::CXRowCol& cell) {
+const qv::GXConfigurable& ObjectWindowsTest::Cell(const qv::GXConfigurableParent& grid, const qv::CXRowCol& cell) {
     return *grid.Get_Child_By_Index(cell.row * grid.Get_Column_Count() + cell.col);
 }
 
