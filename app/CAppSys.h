@@ -133,7 +133,6 @@ public:
     // Frame update.
     void Update_GUI_Object_Visibility();
     int Get_Player_Gold___Building_Conquer(POID, GOID, int) const { return 0; }
-    CXString Get_WMainBottom_Active_GameObject_Info_Text() const { return CXString(); }
 
     // What the rules ask of the application.
     POID Get_Human_Player_ID() const override { return m_HumanPlayer; }
@@ -169,8 +168,6 @@ public:
                                               GOID attacker, const CXRowCol& defenderTile, GOID defender,
                                               CXID mapNode) override;
     bool Create_Battle_Text(E_AI_BATTLE_TEXT which, const CXPoint& at, const CXString& text) override;
-    // The settlement window of a tapped own settlement; filled by the settlement windows.
-    void Prepare_And_Open__BuildingInfo_Window(GOID settlement);
     // Battle preview.
     void Prepare_And_Open__DoBattle_Windows();
     void Hide__DoBattle_Windows();
@@ -244,6 +241,29 @@ public:
     // How often the bars were refreshed since start.
     int m_BarRefreshes = 0;
 
+    // Settlement windows, unit actions, the bottom bar's name line and diplomacy
+    // The info window of an own settlement, or the ruin window with its camp offer.
+    void Prepare_And_Open__BuildingInfo_Window(GOID building);
+    void Update_GUIWindow_BuildUnit(POID player);
+    // No operation opens the take-confirm window.
+    void Prepare_And_Open__BuildingConquered_Window() {}
+    // No operation opens the activation-choice window.
+    void Prepare_And_Open__GameObjectActivationChoice_Window() {}
+    CXString Get_WMainBottom_Active_GameObject_Info_Text() const;
+    // The same with the object's figures, for extended logging.
+    CXString Get_WMainBottom_Active_GameObject_Info_Text__TestMode() const;
+    // False without the running scenario.
+    bool Prepare__WDiplomacy();
+    // Fills the war-compensation window, which no operation opens.
+    void Prepare__WCompensationWar(POID player, int gold);
+    // The camp price shown on the ruin window and charged for it.
+    static constexpr int C_MilitaryCamp_Cost = 20;
+    // Units that are not garrisons a player may have before hiring stops.
+    static constexpr int C_Max_Units_Not_Garrison = 40;
+    // The unit and the settlement the activation-choice window offers.
+    GOID m_ActivationChoice_Unit = 0;
+    GOID m_ActivationChoice_Building = 0;
+
     // Screens, the intro's title sequence and the main menu
     // Whether there is a game to continue.
     static bool Is_Game_Ongoing(int campaign, int scenario, const CXString& autosave);
@@ -252,7 +272,6 @@ public:
     // The screens' info texts: the debug lines while extended logging is on, else the FPS figure
     // when asked for and nothing more.
     void Update_Info_Texts() const;
-    CXString Get_WMainBottom_Active_GameObject_Info_Text__TestMode() const { return CXString(); }
     void Start_INTRO_On_ss1_GamenameImage();
     // Plays phase 0, 1 or 2, each once and in that order.
     void Update_INTRO_On_ss1_GamenameImage(int phase);
@@ -288,9 +307,6 @@ public:
     void MsgBox_AIMsgWar_Show(POID player) override;
     CXSize Get_Window_Size() const override;
     float Get_TopBar_Height() const override;
-    // The unit and the settlement the activation-choice window offers.
-    GOID m_ActivationChoice_Unit = 0;
-    GOID m_ActivationChoice_Building = 0;
 
 private:
     void Register_Media();

@@ -406,6 +406,4 @@ bool CAppSys::Create_Battle_Text(E_AI_BATTLE_TEXT which, const CXPoint& at, cons
     return root.GFXTempSpawnHandler.Create(spawn);
 }
 
-void CAppSys::Prepare_And_Open__BuildingInfo_Window(GOID settlement) { m_BuildingInfo_GOID = settlement; }
-
 }  // namespace qv

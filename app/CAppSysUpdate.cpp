@@ -3,6 +3,7 @@
 #include "app/CAppSys.h"
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
+#include "engine/core/CXEngineLog.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 #include "engine/core/KeyCodes.h"
@@ -60,7 +61,8 @@ void CAppSys::Update_Bars() {
     if (const CXGamePlayer* pHuman = root.GameHandler.Get_GamePlayer(m_HumanPlayer)) {
         label_S4_WMainTop_Gold.Set_Text(CXString(pHuman->m_Gold));
     }
-    label_S4_WMainBottom_Name.Set_Text(Get_WMainBottom_Active_GameObject_Info_Text());
+    label_S4_WMainBottom_Name.Set_Text(Is_Extended_Logging_On() ? Get_WMainBottom_Active_GameObject_Info_Text__TestMode()
+                                                                : Get_WMainBottom_Active_GameObject_Info_Text());
     // The unit and settlement figures of the bottom bar come with its widgets.
 }
 
