@@ -56,9 +56,9 @@ protected:
     Grid Reference_Grid(POID player, bool ruinsSee) {
         return vision_test::Reference_Grid(*m_pMap, *m_pGame, *m_pTypes, player, ruinsSee);
     }
-    // Other players' units the human does not see, off settlements, within seven mean tile sizes
-    // of a human unit; each tile once, in object-id order.
-    qv::CXTileList Reference_Unknown_Tiles(POID human) {
+    // Other players' units the human does not see, off settlements, within the factor's mean
+    // tile sizes of a human unit; each tile once, in object-id order.
+    qv::CXTileList Reference_Unknown_Tiles(POID human, float factor = 7.0f) {
         qv::CXTileList own;
         qv::CXTileList unknown;
         for (GOID id = 0; id < qv::C_Max_GameObjects; ++id) {
@@ -68,7 +68,7 @@ protected:
             }
         }
         const qv::CXSize size = m_pMap->Get_Tile_Size();
-        const float reach = 7.0f * ((size.width + size.height) / 2.0f);
+        const float reach = factor * ((size.width + size.height) / 2.0f);
         for (GOID id = 0; id < qv::C_Max_GameObjects; ++id) {
             const qv::CXGameUnit* p = m_pGame->Get_GameUnit_By_Index(id);
             if (p == nullptr || !p->Is_Ready_To_Use() || p->m_Owner == human) continue;

@@ -228,6 +228,12 @@ TEST_F(VisionHandlerTest, GridsMatchThePlainScanThroughRandomMoves) {
         EXPECT_EQ(m_pMap->m_Pushes.size(), changed);
     }
     EXPECT_GT(unknownSeen, 0);
+    // The query itself at reaches from none to the whole map.
+    for (const float factor : {-1.0f, 0.0f, 1.0f, 2.5f, 7.0f, 20.0f, 1000.0f}) {
+        EXPECT_EQ(m_pGame->Get_TileList_UnitUnknownVisibility(0, Vision().Get_HumanUnit_Tiles(), factor),
+                  Reference_Unknown_Tiles(0, factor))
+            << "factor " << factor;
+    }
     ASSERT_TRUE(Vision().Recalculate_All_Player_Vision());
     for (POID p = 0; p < 8; ++p) EXPECT_EQ(Handler_Grid(p), Reference_Grid(p, false)) << "player " << p;
 }
