@@ -177,15 +177,19 @@ public:
     bool Any(const CXRowCol& tile, Test&& test) const {
         if (m_RowSpan < 0 || m_ColSpan < 0) return false;
         const Row window = Columns(std::max(0, tile.col - m_ColSpan), std::min(C_TileTable_Cols - 1, tile.col + m_ColSpan));
-        const int first = std::max(0, tile.row - m_RowSpan);
-        const int last = std::min(C_TileTable_Rows - 1, tile.row + m_RowSpan);
-        for (int r = first; r <= last; ++r) {
+        const auto tryRow = [&](int r) {
+            if (r < 0 || r >= C_TileTable_Rows) return false;
             const Row& row = m_Rows[static_cast<std::size_t>(r)];
             for (std::size_t w = 0; w < row.size(); ++w) {
                 for (std::uint64_t bits = row[w] & window[w]; bits != 0; bits &= bits - 1) {
                     if (test(CXRowCol(r, static_cast<int>(w * 64) + std::countr_zero(bits)))) return true;
                 }
             }
+            return false;
+        };
+        // Nearest rows first: a unit in reach is found sooner.
+        for (int d = 0; d <= m_RowSpan; ++d) {
+            if (tryRow(tile.row - d) || (d > 0 && tryRow(tile.row + d))) return true;
         }
         return false;
     }
