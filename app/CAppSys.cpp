@@ -1,9 +1,11 @@
 #include "app/CAppSys.h"
 
 #include "app/CSSScreens.h"
+#include "app/CXGUIOverlayWindows.h"
 #include "app/QVAppCellLists.h"
 #include "app/QVAppResourceIDs.h"
 #include "app/QVAppWindows.h"
+#include "app/QVMapCallbacks.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 #include "game/CXDifficultyHandler.h"
@@ -19,15 +21,6 @@
 
 namespace qv {
 namespace {
-
-void timer_01___Callback() {}
-void timer_02___Callback() {}
-void timer_03___Callback() {}
-
-// The map's touch callbacks belong to the map interaction; until it is built they do nothing.
-void CallBack_WM__TouchBegin(const SWMEventData&) {}
-void CallBack_WM__TouchEnd(const SWMEventData&) {}
-void CallBack_WM__TouchDragMove(const SWMEventData&) {}
 
 struct SXAmbientEntry {
     const CXID* pSound;
@@ -188,8 +181,12 @@ void CAppSys::Initialize_Game_Systems() {
     root.ObjTexInfoProvider.Initialize();
     root.OverlayItemHandler.Initialize();
     root.PathfindHandler.Initialize();
-    m_UnitsModifySystem.Initialize();
-    m_UnitScenarioTrans.Initialize();
+    m_UnitsModifySystem.Set_Widgets({&imgGrid_S4_WStartScnUnitsModify, &btn_S4_WStartScnUnitsModify__Heal,
+                                     &btn_S4_WStartScnUnitsModify__PageLeft, &btn_S4_WStartScnUnitsModify__PageRight});
+    m_UnitsModifySystem.Initialize(ss4gameplay.Get_ID());
+    m_UnitScenarioTrans.Set_Widgets(
+        {&imgGrid_S4_WUnitScnTrans_Row01, &imgGrid_S4_WUnitScnTrans_Row02, &label_S4_WUnitScnTrans__MarkedInfo});
+    m_UnitScenarioTrans.Initialize(ss4gameplay.Get_ID());
     root.ScriptDataHandler.Initialize();
     root.PlayerIncomeHandler.Initialize();
     root.GameServiceHelper.Setup();
@@ -212,7 +209,8 @@ void CAppSys::Initialize_Game_Systems() {
     m_IngameScenarioMap.Initialize(CXPoint(20.0f, 20.0f), CXSize(side, side), IDTexture_overviewmap_sheet_001, 0,
                                    IDTexture_overviewmap_info_sheet_001);
     m_gzMapHandler.Initialize();
-    // Step 33: the seven window overlays come with the window work.
+    // Step 33.
+    Attach_Window_Overlays();
 }
 
 void CAppSys::Wire_Computer_Opponent() {
@@ -341,6 +339,7 @@ bool CAppSys::Shutdown() {
     m_UnitsModifySystem.Shutdown();
     m_UnitScenarioTrans.Shutdown();
     root.OverlayItemHandler.Shutdown();
+    Detach_Window_Overlays();
     root.ObjTexInfoProvider.Shutdown();
     root.PathfindHandler.Shutdown();
     m_aiBRAIN.Shutdown();

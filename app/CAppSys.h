@@ -10,7 +10,8 @@
 #include "ai/CXaiBRAIN.h"
 #include "ai/CXaiGFXRenderer.h"
 #include "ai/CXaiPhysicalBODY.h"
-#include "app/CXAppSeam.h"
+#include "app/CXGUnitScenarioTrans.h"
+#include "app/CXUnitsModifySystem.h"
 #include "engine/core/CXApplication.h"
 #include "engine/core/CXColor.h"
 #include "engine/core/CXGeometry.h"
@@ -131,10 +132,6 @@ public:
 
     // Frame update.
     void Update_GUI_Object_Visibility();
-    void Hide__DoBattle_Windows() {}
-    CXString Get_WMainBottom_Active_GameObject_Info_Text() const { return CXString(); }
-    // Queues the death sound of a battle; a later one replaces it.
-    void Sfx_Queue_BattleDeath(CXID sound, int delayMilliseconds);
 
     // What the rules ask of the application.
     POID Get_Human_Player_ID() const override { return m_HumanPlayer; }
@@ -195,6 +192,29 @@ public:
     void Prepare_And_Open__WScenarioObjectivesCompleted();
     bool Is_Scenario_Objectives_Completed(int campaign, int scenario) const;
 
+    // Map interaction: taps on the map, movement mode, selection, moves and battle sounds.
+    void On_Event_Tile_Activated(CXRowCol tile);
+    void Enter_MovementMode(GOID unit);
+    void Exit_MovementMode();
+    bool Enter_ai_MovementMode(GOID unit, const CXTileList& moveTiles, const CXTileList& attackTiles) override;
+    bool Exit_ai_MovementMode() override;
+    void Enter_Movement_Mode(GOID unit) override { Enter_MovementMode(unit); }
+    // False without a map node.
+    bool Activate_Tile(const CXRowCol& tile, bool centre, const CXPoint& offset) override;
+    void Center_Camera_On_Tile(CXRowCol tile, CXPoint offset);
+    SXMoveDoneData Move_GameObject(GOID unit, const CXRowCol& tile, E_UNITMOVE_TYPE type, bool jump) override;
+    void Sfx_Play_Battle(GOID attacker, GOID defender) override;
+    // Queues the death sound; a later call before it played replaces it.
+    void Sfx_Queue_BattleDeath(int delayMilliseconds) override;
+    bool Clear_MoveAttack_HexagonMarkers() override;
+    bool Show_Player_Attacking_HexagonMarkers(const SXBattleDoneData& result, const CXRowCol& attackerTile,
+                                              GOID attacker, const CXRowCol& defenderTile, GOID defender,
+                                              CXID mapNode) override;
+    bool Create_Battle_Text(E_AI_BATTLE_TEXT which, const CXPoint& at, const CXString& text) override;
+    // Battle preview.
+    void Prepare_And_Open__DoBattle_Windows();
+    void Hide__DoBattle_Windows();
+
     // Members in declaration order.
     CXWorldmapNode* worldmapHexa001 = nullptr;
     CXAppDefineProvider m_AppDefineProvider;
@@ -207,8 +227,8 @@ public:
     CXaiPhysicalBODY m_aiPhysicalBODY;
     CXaiGFXRenderer m_aiGFXRenderer;
     CXGErrorCorrectHandler m_ErrorCorrectHandler;
-    CXAppSeam m_UnitsModifySystem{"Success - APP - ", "CXUnitsModifySystem"};
-    CXAppSeam m_UnitScenarioTrans{"Success - APP - ", "CXGUnitScenarioTrans"};
+    CXUnitsModifySystem m_UnitsModifySystem;
+    CXGUnitScenarioTrans m_UnitScenarioTrans;
     int m_NewGame_Campaign = 0;
     int m_Campaign_Continue_Mode = 0;
     SXGFXTempSpawnItemTemplate m_TempSpawn_Points;
@@ -264,6 +284,29 @@ public:
     // How often the bars were refreshed since start.
     int m_BarRefreshes = 0;
 
+    // Settlement windows, unit actions, the bottom bar's name line and diplomacy
+    // The info window of an own settlement, or the ruin window with its camp offer.
+    void Prepare_And_Open__BuildingInfo_Window(GOID building);
+    void Update_GUIWindow_BuildUnit(POID player);
+    // No operation opens the take-confirm window.
+    void Prepare_And_Open__BuildingConquered_Window() {}
+    // No operation opens the activation-choice window.
+    void Prepare_And_Open__GameObjectActivationChoice_Window() {}
+    CXString Get_WMainBottom_Active_GameObject_Info_Text() const;
+    // The same with the object's figures, for extended logging.
+    CXString Get_WMainBottom_Active_GameObject_Info_Text__TestMode() const;
+    // False without the running scenario.
+    bool Prepare__WDiplomacy();
+    // Fills the war-compensation window, which no operation opens.
+    void Prepare__WCompensationWar(POID player, int gold);
+    // The camp price shown on the ruin window and charged for it.
+    static constexpr int C_MilitaryCamp_Cost = 20;
+    // Units that are not garrisons a player may have before hiring stops.
+    static constexpr int C_Max_Units_Not_Garrison = 40;
+    // The unit and the settlement the activation-choice window offers.
+    GOID m_ActivationChoice_Unit = 0;
+    GOID m_ActivationChoice_Building = 0;
+
     // Screens, the intro's title sequence and the main menu
     // Whether there is a game to continue.
     static bool Is_Game_Ongoing(int campaign, int scenario, const CXString& autosave);
@@ -272,7 +315,6 @@ public:
     // The screens' info texts: the debug lines while extended logging is on, else the FPS figure
     // when asked for and nothing more.
     void Update_Info_Texts() const;
-    CXString Get_WMainBottom_Active_GameObject_Info_Text__TestMode() const { return CXString(); }
     void Start_INTRO_On_ss1_GamenameImage();
     // Plays phase 0, 1 or 2, each once and in that order.
     void Update_INTRO_On_ss1_GamenameImage(int phase);
@@ -289,6 +331,25 @@ public:
         int m_TitlePhase = 0;
     };
     SXIntroTimeline m_IntroTimeline;
+
+    // Window pictures, message boxes, unit transfer and healing
+    // Opens the transfer window for the human and lets it mark units; the number marked.
+    int Show_WUnitScnTrans_And_Set_Data();
+    // Keeps the marked units, saves the game and moves on to the overview.
+    void Hide_WUnitScnTrans_And_Set_Data();
+    void Show_WStartScnUnitsModify_And_Set_Data() {}
+    void Hide_WStartScnUnitsModify_And_Set_Data() {}
+    // The scenario-transition save's list of carried units is left as it is.
+    int Make_Manual__listUnitData_default() { return 0; }
+    bool Exist_MsgBox_AIplay() const override;
+    void MsgBox_AIplay_Hide(bool clear) override;
+    void MsgBox_AIplay_Add_Message(const SaiPlayMsg& message) override;
+    void MsgBox_AIplay_Show(const CXPoint& at) override;
+    bool Exist_MsgBox_AIMsgWar() const override;
+    void Set_Pending_War_Message(POID player) override;
+    void MsgBox_AIMsgWar_Show(POID player) override;
+    CXSize Get_Window_Size() const override;
+    float Get_TopBar_Height() const override;
 
 private:
     void Register_Media();

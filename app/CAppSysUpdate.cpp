@@ -3,6 +3,7 @@
 #include "app/CAppSys.h"
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
+#include "engine/core/CXEngineLog.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 #include "engine/core/KeyCodes.h"
@@ -22,12 +23,6 @@ void Hide_If_Visible(GXWindow& window) {
 }  // namespace
 
 bool CAppSys::Is_Gameplay_Active() const { return ss4gameplay.Is_Active() && worldmapHexa001 != nullptr; }
-
-void CAppSys::Sfx_Queue_BattleDeath(CXID sound, int delayMilliseconds) {
-    m_DeathSound_Queued = true;
-    m_DeathSound_ID = sound;
-    m_DeathSound_DueMilliseconds = rootInternal.Get_TimeHandler().Get_Elapsed_Time().Get_Whole_Milliseconds() + delayMilliseconds;
-}
 
 void CAppSys::Update_Touch_Closes_Windows() {
     // Step 2.2 to 2.4; the shield of the player in turn goes to the top bar with the widgets.
@@ -66,7 +61,8 @@ void CAppSys::Update_Bars() {
     if (const CXGamePlayer* pHuman = root.GameHandler.Get_GamePlayer(m_HumanPlayer)) {
         label_S4_WMainTop_Gold.Set_Text(CXString(pHuman->m_Gold));
     }
-    label_S4_WMainBottom_Name.Set_Text(Get_WMainBottom_Active_GameObject_Info_Text());
+    label_S4_WMainBottom_Name.Set_Text(Is_Extended_Logging_On() ? Get_WMainBottom_Active_GameObject_Info_Text__TestMode()
+                                                                : Get_WMainBottom_Active_GameObject_Info_Text());
     // The unit and settlement figures of the bottom bar come with its widgets.
 }
 

@@ -1,6 +1,8 @@
 // Vision on a full game: 310 objects (240 units, 70 settlements) of six players on the shipped
 // 44 x 82 map with one tile in six a mountain. A player update (walk of the object table, the
-// shadowed ranges, the grid compare, the human's tile lists) must not allocate.
+// shadowed ranges, the grid compare, the human's tile lists) must not allocate. The whole
+// recomputation and the range queries are timed a second time with the plain scan of the tests,
+// under the same name with the suffix _Plain; the tests hold both to the same tiles.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "game/CXGameObjectTypeHandler.h"
 #include "game/CXGameUnit.h"
 #include "bench/support/allocation_counter.h"
+#include "tests/game/vision/reference_vision.h"
 #include "tests/support/headless_game.h"
 
 using bench_support::g_Allocations;
@@ -129,6 +132,16 @@ void BM_Vision_Recalculate_All(benchmark::State& state) {
 }
 BENCHMARK(BM_Vision_Recalculate_All);
 
+void BM_Vision_Recalculate_All_Plain(benchmark::State& state) {
+    FullGame& full = Full_Game();
+    for (auto _ : state) {
+        for (qv::POID p = 0; p < kPlayers; ++p) {
+            benchmark::DoNotOptimize(vision_test::Reference_Grid(full.world.map, full.game, full.world.types, p, false));
+        }
+    }
+}
+BENCHMARK(BM_Vision_Recalculate_All_Plain);
+
 // The public range query of one tile; its result list is the one allocation.
 void BM_Vision_GameObject_Vision(benchmark::State& state) {
     qv::CXwmVisionHandler& vision = Full_Game().game.Get_VisionHandler();
@@ -143,5 +156,17 @@ void BM_Vision_GameObject_Vision(benchmark::State& state) {
     Report_Allocations(state, before);
 }
 BENCHMARK(BM_Vision_GameObject_Vision)->DenseRange(1, 4);
+
+void BM_Vision_GameObject_Vision_Plain(benchmark::State& state) {
+    const qv::CXWorldmapHexa2D& map = Full_Game().world.map;
+    const int range = static_cast<int>(state.range(0));
+    int cell = 0;
+    for (auto _ : state) {
+        const CXRowCol tile(cell / qv::C_TileTable_Cols, cell % qv::C_TileTable_Cols);
+        benchmark::DoNotOptimize(vision_test::Reference_Vision(map, tile, range));
+        cell = (cell + 37) % (qv::C_TileTable_Rows * qv::C_TileTable_Cols);
+    }
+}
+BENCHMARK(BM_Vision_GameObject_Vision_Plain)->DenseRange(1, 4);
 
 }  // namespace

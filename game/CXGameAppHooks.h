@@ -10,6 +10,7 @@
 #include "engine/core/CXList.h"
 #include "game/CXGameIDHandler.h"
 #include "game/SGamePlay_ss4_Data.h"
+#include "game/SXMoveDoneData.h"
 
 namespace qv {
 
@@ -50,11 +51,11 @@ public:
     virtual void Event__Building_Conquered(POID /*newOwner*/, POID /*oldOwner*/) {}
     // The map node's camera position; (0, 0) by default, as for a map without a renderer.
     virtual CXPoint Get_Map_Camera_Position(CXID /*mapNode*/) const { return CXPoint(0.0f, 0.0f); }
-    // Walks an object's sprite to a neighbouring tile and moves it there through the rules;
-    // false by default, and the rules then move the object themselves without the walk.
-    virtual bool Move_GameObject(GOID /*object*/, const CXRowCol& /*tile*/, E_UNITMOVE_TYPE /*type*/,
-                                 bool /*flag*/) {
-        return false;
+    // Moves a unit through the rules and starts its sprite's walk (none with jump); nothing
+    // moved by default, and the rules then move the object themselves without the walk.
+    virtual SXMoveDoneData Move_GameObject(GOID /*object*/, const CXRowCol& /*tile*/, E_UNITMOVE_TYPE /*type*/,
+                                           bool /*jump*/) {
+        return {};
     }
 
     // What the map overlays (and later the computer opponent) read of the application. The

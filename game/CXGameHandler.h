@@ -25,6 +25,7 @@
 #include "game/CXTileExtraDataHandler.h"
 #include "game/CXwmVisionHandler.h"
 #include "game/QVGamestateRecords.h"
+#include "game/SXMoveDoneData.h"
 #include "game/SGameUnit_ScnTrans_Data.h"
 #include "game/SXBattleData.h"
 #include "game/SXPlayerUnitsInfo.h"
@@ -56,15 +57,6 @@ enum E_BUILDUNIT__WHO : std::int32_t {
 
 // A unit type's terrain class (E_TERRAIN_CLASS) as the placement rule takes it: any value.
 using E_GAMEOBJECT_TERRAIN_TYPE = std::int32_t;
-
-// What a move did.
-struct SXMoveDoneData {
-    bool m_Moved = false;
-    std::int32_t m_Row = 0;
-    std::int32_t m_Col = 0;
-    bool m_ForeignBuildingReached = false;  // a settlement of another owner stands there
-    GOID m_BuildingID = 0;
-};
 
 class CXGameHandler {
 public:

@@ -2,7 +2,9 @@
 // the neighbourhood of a tile, unit lists and army summaries. Single passes over the object
 // table or the tiles around one tile; only a returned list allocates.
 #include <algorithm>
+#include <bit>
 #include <bitset>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -131,6 +133,89 @@ bool Is_Unseen_Foreign_Unit(const CXGameHandler& game, const CXGameObject& objec
            !game.Is_GameBuilding_Present_At_Tile(object.m_Tile);
 }
 
+// Within reach of a near tile. Columns lie 0.75 w apart and rows h apart (odd columns half a
+// row lower): a box a tile wider than the reach leaves the exact distance to the few tiles that
+// may be in it.
+struct SXReach {
+    const CXWorldmapNode& node;
+    float reach;
+    float colStep;
+    float rowStep;
+
+    static bool Steps_Pass(int steps, float step, float reach) { return static_cast<float>(steps - 1) * step <= reach; }
+    bool operator()(const CXRowCol& from, const CXRowCol& tile) const {
+        return Steps_Pass(std::abs(from.col - tile.col), colStep, reach) &&
+               Steps_Pass(std::abs(from.row - tile.row), rowStep, reach) && node.Get_Tile_Distance(from, tile) <= reach;
+    }
+    // The most rows or columns apart that pass the box; -1 when none do.
+    int Span(float step, int limit) const {
+        int span = -1;
+        while (span < limit && Steps_Pass(span + 1, step, reach)) ++span;
+        return span;
+    }
+};
+
+// The cells of the near tiles, one bit per column in each row: a unit tries only the cells in
+// its box, and each cell once (the test depends on the tile alone).
+class CXNearCells {
+public:
+    // False when a tile lies off the grid or the reach gives no box: then every tile is tried.
+    bool Build(const CXTileList& near, const SXReach& reach) {
+        if (!std::isfinite(reach.reach) || !(reach.colStep > 0.0f) || !(reach.rowStep > 0.0f)) return false;
+        for (Row& row : m_Rows) row.fill(0);
+        for (const CXRowCol& tile : near) {
+            if (!TILE_HELPERSYSTEM_ID_LEGAL(tile)) return false;
+            m_Rows[static_cast<std::size_t>(tile.row)][static_cast<std::size_t>(tile.col / 64)] |=
+                std::uint64_t{1} << (tile.col % 64);
+        }
+        m_RowSpan = reach.Span(reach.rowStep, C_TileTable_Rows);
+        m_ColSpan = reach.Span(reach.colStep, C_TileTable_Cols);
+        return true;
+    }
+
+    template <typename Test>
+    bool Any(const CXRowCol& tile, Test&& test) const {
+        if (m_RowSpan < 0 || m_ColSpan < 0) return false;
+        const Row window = Columns(std::max(0, tile.col - m_ColSpan), std::min(C_TileTable_Cols - 1, tile.col + m_ColSpan));
+        const auto tryRow = [&](int r) {
+            if (r < 0 || r >= C_TileTable_Rows) return false;
+            const Row& row = m_Rows[static_cast<std::size_t>(r)];
+            for (std::size_t w = 0; w < row.size(); ++w) {
+                for (std::uint64_t bits = row[w] & window[w]; bits != 0; bits &= bits - 1) {
+                    if (test(CXRowCol(r, static_cast<int>(w * 64) + std::countr_zero(bits)))) return true;
+                }
+            }
+            return false;
+        };
+        // Nearest rows first: a unit in reach is found sooner.
+        for (int d = 0; d <= m_RowSpan; ++d) {
+            if (tryRow(tile.row - d) || (d > 0 && tryRow(tile.row + d))) return true;
+        }
+        return false;
+    }
+
+private:
+    using Row = std::array<std::uint64_t, (C_TileTable_Cols + 63) / 64>;
+
+    // Columns first..last; none when last < first.
+    static Row Columns(int first, int last) {
+        Row mask{};
+        for (std::size_t w = 0; w < mask.size(); ++w) {
+            const int lo = std::max(first, static_cast<int>(w * 64));
+            const int hi = std::min(last, static_cast<int>(w * 64) + 63);
+            if (lo > hi) continue;
+            const int count = hi - lo + 1;
+            const std::uint64_t ones = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+            mask[w] = ones << (lo - static_cast<int>(w * 64));
+        }
+        return mask;
+    }
+
+    std::array<Row, C_TileTable_Rows> m_Rows;
+    int m_RowSpan = -1;
+    int m_ColSpan = -1;
+};
+
 // Other players' units the player does not see, near a tile of the list.
 bool Find_Unknown_Units(const CXGameHandler& game, POID player, const CXTileList& near, float factor,
                         SXObjectFlags& hit) {
@@ -138,20 +223,17 @@ bool Find_Unknown_Units(const CXGameHandler& game, POID player, const CXTileList
     if (!game.Is_Ready_To_Use() || pNode == nullptr || !Is_Valid_POID(player)) return false;
     if (near.empty()) return true;
     const CXSize& tileSize = pNode->Get_Tile_Size();
-    const float reach = factor * ((tileSize.width + tileSize.height) / 2.0f);
-    // Columns lie 0.75 w apart and rows h apart (odd columns half a row lower): a box a tile
-    // wider than the reach leaves the exact distance to the few tiles that may be in it.
-    const float colStep = 0.75f * tileSize.width;
+    const SXReach reach{*pNode, factor * ((tileSize.width + tileSize.height) / 2.0f), 0.75f * tileSize.width,
+                        tileSize.height};
+    CXNearCells cells;
+    const bool indexed = cells.Build(near, reach);
     for (GOID id = 0; id < C_Max_GameObjects; ++id) {
         const CXGameObject* pUnit = game.Get_GameObject(id);
         if (pUnit == nullptr || !Is_Unseen_Foreign_Unit(game, *pUnit, player)) continue;
         const CXRowCol& tile = pUnit->m_Tile;
-        for (const CXRowCol& from : near) {
-            if (static_cast<float>(std::abs(from.col - tile.col) - 1) * colStep > reach) continue;
-            if (static_cast<float>(std::abs(from.row - tile.row) - 1) * tileSize.height > reach) continue;
-            if (pNode->Get_Tile_Distance(from, tile) > reach) continue;
+        const auto within = [&](const CXRowCol& from) { return reach(from, tile); };
+        if (indexed ? cells.Any(tile, within) : std::any_of(near.begin(), near.end(), within)) {
             hit.set(static_cast<std::size_t>(id));
-            break;
         }
     }
     return true;

@@ -172,7 +172,7 @@ bool CXGameHandler::Should_Retreat__Attacker(GOID unit, const SXBattleData& batt
 
 bool CXGameHandler::Retreat_Move(GOID unit, const CXRowCol& tile) {
     if (m_pAppHooks != nullptr &&
-        m_pAppHooks->Move_GameObject(unit, tile, E_UNITMOVE_TYPE___BATTLE_RESOLUTION, false)) {
+        m_pAppHooks->Move_GameObject(unit, tile, E_UNITMOVE_TYPE___BATTLE_RESOLUTION, false).m_Moved) {
         return true;
     }
     return Move_GameObject_To_Tile(unit, tile, true, false).m_Moved;

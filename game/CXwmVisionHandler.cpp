@@ -1,5 +1,7 @@
 #include "game/CXwmVisionHandler.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/media/CXMediaLayer.h"
@@ -14,7 +16,13 @@ namespace {
 
 // Rings 1 to 3 can block.
 constexpr int C_Numof_Blocker_Slots = Get_TileArea_Numof_Slots(3);
-constexpr int C_Max_Shadow = 9;
+constexpr int C_Numof_Area_Slots = Get_TileArea_Numof_Slots(CXwmVisionHandler::C_Max_Vision_Range);
+static_assert(C_Numof_Area_Slots <= 64, "an area's slots fit one word");
+
+constexpr std::uint64_t Bit(int slot) { return std::uint64_t{1} << slot; }
+// Slots 0 .. last of the radius.
+constexpr std::uint64_t Slots_Within(int radius) { return Bit(Get_TileArea_Numof_Slots(radius)) - 1; }
+constexpr std::uint64_t Ring_Slots(int ring) { return Slots_Within(ring) & ~Slots_Within(ring - 1); }
 
 // The area slot of (k - j)D + jD+ (j = 0..k-1): ring k runs clockwise side by side.
 constexpr int Slot(int ring, int dir, int j) {
@@ -26,22 +34,16 @@ constexpr int Slot(int ring, int dir, int j) {
 constexpr int C_Slot_East4 = Slot(4, C_HexDir_NE, 2);
 constexpr int C_Slot_West4 = Slot(4, C_HexDir_SW, 2);
 
-struct SXShadow {
-    int count = 0;
-    std::array<std::uint8_t, C_Max_Shadow> slots{};
-};
-
 struct SXShadowBuilder {
-    std::array<SXShadow, C_Numof_Blocker_Slots> table{};
+    std::array<std::uint64_t, C_Numof_Blocker_Slots> table{};
     constexpr void Add(int blocker, int target, bool single) {
         if (single && (target == C_Slot_East4 || target == C_Slot_West4)) return;
-        SXShadow& shadow = table[static_cast<std::size_t>(blocker)];
-        shadow.slots[static_cast<std::size_t>(shadow.count++)] = static_cast<std::uint8_t>(target);
+        table[static_cast<std::size_t>(blocker)] |= Bit(target);
     }
 };
 
-// Per blocker slot the slots in its shadow, inner rings first.
-constexpr std::array<SXShadow, C_Numof_Blocker_Slots> Build_Shadow_Table() {
+// Per blocker slot the slots in its shadow.
+constexpr std::array<std::uint64_t, C_Numof_Blocker_Slots> Build_Shadow_Table() {
     SXShadowBuilder b;
     for (int d = 0; d < C_Numof_HexDirs; ++d) {
         const int prev = d - 1;
@@ -63,34 +65,116 @@ constexpr std::array<SXShadow, C_Numof_Blocker_Slots> Build_Shadow_Table() {
     return b.table;
 }
 
-constexpr std::array<SXShadow, C_Numof_Blocker_Slots> C_Shadows = Build_Shadow_Table();
+constexpr std::array<std::uint64_t, C_Numof_Blocker_Slots> C_Shadows = Build_Shadow_Table();
 
-static_assert(C_Shadows[Slot(1, C_HexDir_NE, 0)].count == 8, "due east is left out of NE's shadow");
-static_assert(C_Shadows[Slot(1, C_HexDir_N, 0)].count == 9);
+static_assert(std::popcount(C_Shadows[Slot(1, C_HexDir_NE, 0)]) == 8, "due east is left out of NE's shadow");
+static_assert(std::popcount(C_Shadows[Slot(1, C_HexDir_N, 0)]) == 9);
 static_assert(C_Slot_East4 == 43 && C_Slot_West4 == 55);
 
 // Hidden when both blockers in front of it are set.
 struct SXPair {
-    std::uint8_t first;
-    std::uint8_t second;
-    std::uint8_t hidden;
+    std::uint64_t front;
+    int hidden;
 };
+
+constexpr SXPair Pair(int first, int second, int hidden) { return {Bit(first) | Bit(second), hidden}; }
 
 constexpr SXPair C_Ring4_Pairs[] = {
-    {Slot(1, C_HexDir_NE, 0), Slot(1, C_HexDir_SE, 0), C_Slot_East4},
-    {Slot(3, C_HexDir_NE, 1), Slot(3, C_HexDir_NE, 2), C_Slot_East4},
-    {Slot(1, C_HexDir_SW, 0), Slot(1, C_HexDir_NW, 0), C_Slot_West4},
-    {Slot(3, C_HexDir_SW, 1), Slot(3, C_HexDir_SW, 2), C_Slot_West4},
+    Pair(Slot(1, C_HexDir_NE, 0), Slot(1, C_HexDir_SE, 0), C_Slot_East4),
+    Pair(Slot(3, C_HexDir_NE, 1), Slot(3, C_HexDir_NE, 2), C_Slot_East4),
+    Pair(Slot(1, C_HexDir_SW, 0), Slot(1, C_HexDir_NW, 0), C_Slot_West4),
+    Pair(Slot(3, C_HexDir_SW, 1), Slot(3, C_HexDir_SW, 2), C_Slot_West4),
 };
 
-bool Fill_Area(const CXWorldmapHexa2D& map, const CXRowCol& tile, CXTileArea5x5& area) {
-    return map.Get_Surrounding_Tiles_5x5(tile, area);
+// The area of up to four steps around a tile on the map, one bit per slot.
+struct SXAreaSlots {
+    CXRowCol centre;
+    const std::array<CXRowCol, C_Numof_Area_Slots>* pOffsets = nullptr;
+    std::uint64_t valid = 0;     // on the map
+    std::uint64_t mountain = 0;  // of the slots that can block
+
+    CXRowCol Tile(int slot) const {
+        const CXRowCol& offset = (*pOffsets)[static_cast<std::size_t>(slot)];
+        return CXRowCol(centre.row + offset.row, centre.col + offset.col);
+    }
+};
+
+// False for a centre off the map or a map not ready.
+bool Fill_Area_Slots(const CXWorldmapHexa2D& map, const CXRowCol& centre, int radius, SXAreaSlots& area) {
+    if (!map.Is_Ready_To_Use() || !map.Is_RowCol_Within_Bounds(centre)) return false;
+    area.centre = centre;
+    area.pOffsets = &Get_TileArea_Offsets(map.Is_Column_Even(centre.col));
+    const std::uint8_t* pTerrain = map.Get_Terrain_Flags_Table();
+    const int cols = map.Get_Numof_Cols();
+    const int slots = Get_TileArea_Numof_Slots(radius);
+    area.valid = 0;
+    area.mountain = 0;
+    const bool inside = centre.row >= radius && centre.row + radius < map.Get_Numof_Rows() && centre.col >= radius &&
+                        centre.col + radius < cols;
+    if (inside && pTerrain != nullptr) {
+        // Every slot on the map: only the blockers' terrain to read.
+        area.valid = Slots_Within(radius);
+        const std::uint8_t* pCentre = pTerrain + centre.row * cols + centre.col;
+        for (int s = 1; s < std::min(slots, C_Numof_Blocker_Slots); ++s) {
+            const CXRowCol& offset = (*area.pOffsets)[static_cast<std::size_t>(s)];
+            const std::uint64_t mountain = (pCentre[offset.row * cols + offset.col] & WXWMTileBaseData::C_Mountain) != 0;
+            area.mountain |= mountain << s;
+        }
+        return true;
+    }
+    for (int s = 0; s < slots; ++s) {
+        const CXRowCol tile = area.Tile(s);
+        if (!map.Is_RowCol_Within_Bounds(tile)) continue;
+        area.valid |= Bit(s);
+        if (s >= C_Numof_Blocker_Slots) continue;
+        const bool mountain = pTerrain != nullptr
+                                  ? (pTerrain[tile.row * cols + tile.col] & WXWMTileBaseData::C_Mountain) != 0
+                                  : map.Is_Tile_Mountain(tile.row, tile.col);
+        if (mountain) area.mountain |= Bit(s);
+    }
+    return true;
 }
-bool Fill_Area(const CXWorldmapHexa2D& map, const CXRowCol& tile, CXTileArea7x7& area) {
-    return map.Get_Surrounding_Tiles_7x7(tile, area);
+
+// A ring's blockers (off the map, a mountain or in shadow) cast their shadows; returns them.
+std::uint64_t Cast_Ring(const SXAreaSlots& area, int ring, std::uint64_t& hidden) {
+    const std::uint64_t blockers = (~area.valid | area.mountain | hidden) & Ring_Slots(ring);
+    for (std::uint64_t left = blockers; left != 0; left &= left - 1) {
+        hidden |= C_Shadows[static_cast<std::size_t>(std::countr_zero(left))];
+    }
+    return blockers;
 }
-bool Fill_Area(const CXWorldmapHexa2D& map, const CXRowCol& tile, CXTileArea9x9& area) {
-    return map.Get_Surrounding_Tiles_9x9(tile, area);
+
+// What a unit with the range (1..4) sees: the centre too at range 1, not at 2..4.
+std::uint64_t Seen_Slots(const SXAreaSlots& area, int range) {
+    if (range == 1) return area.valid & Slots_Within(1);
+    std::uint64_t hidden = 0;
+    const std::uint64_t ring1 = Cast_Ring(area, 1, hidden);
+    for (int d = 0; d < C_Numof_HexDirs; ++d) {
+        const std::uint64_t pair = Bit(Slot(1, d, 0)) | Bit(Slot(1, d + 1, 0));
+        if ((ring1 & pair) == pair) hidden |= Bit(Slot(2, d, 1));
+    }
+    if (range >= 3) Cast_Ring(area, 2, hidden);
+    if (range >= 4) {
+        const std::uint64_t blockers = ring1 | Cast_Ring(area, 3, hidden);
+        for (const SXPair& pair : C_Ring4_Pairs) {
+            if ((blockers & pair.front) == pair.front) hidden |= Bit(pair.hidden);
+        }
+    }
+    return area.valid & ~hidden & Slots_Within(range) & ~Bit(0);
+}
+
+// Seen slots of one range; false for another range, none for a centre off the map.
+bool Find_Seen(const CXWorldmapHexa2D& map, const CXRowCol& tile, int range, SXAreaSlots& area,
+               std::uint64_t& seen) {
+    seen = 0;
+    if (range < CXwmVisionHandler::C_Min_Vision_Range || range > CXwmVisionHandler::C_Max_Vision_Range) return false;
+    if (Fill_Area_Slots(map, tile, range, area)) seen = Seen_Slots(area, range);
+    return true;
+}
+
+template <typename Visit>
+void For_Each_Slot(const SXAreaSlots& area, std::uint64_t slots, Visit&& visit) {
+    for (; slots != 0; slots &= slots - 1) visit(area.Tile(std::countr_zero(slots)));
 }
 
 void Mark(const CXRowCol& tile, std::array<std::uint8_t, C_TileTable_Rows * C_TileTable_Cols>& grid) {
@@ -159,78 +243,27 @@ const CXWorldmapHexa2D* CXwmVisionHandler::Get_Hex_Map(CXWorldmapNode*& pNode) c
     return dynamic_cast<const CXWorldmapHexa2D*>(pNode);
 }
 
-template <typename TArea>
-void CXwmVisionHandler::Collect_Shadowed_Area(const CXWorldmapHexa2D& map, const CXRowCol& tile, int range,
-                                              CXTileListFixed& out) const {
-    TArea area;
-    if (!Fill_Area(map, tile, area)) return;
-    const int slots = Get_TileArea_Numof_Slots(range);
-    m_Hidden.fill(0);
-    m_Blocker.fill(0);
-    const auto castRing = [&](int ring) {
-        const int first = Get_TileArea_Ring_First_Slot(ring);
-        for (int s = first; s < first + 6 * ring; ++s) {
-            const std::size_t slot = static_cast<std::size_t>(s);
-            const CXRowCol& at = area.m_Tiles[slot];
-            if (area.m_Valid[slot] && m_Hidden[slot] == 0 && !map.Is_Tile_Mountain(at.row, at.col)) continue;
-            m_Blocker[slot] = 1;
-            const SXShadow& shadow = C_Shadows[slot];
-            for (int i = 0; i < shadow.count; ++i) {
-                const std::uint8_t target = shadow.slots[static_cast<std::size_t>(i)];
-                if (target < slots) m_Hidden[target] = 1;
-            }
-        }
-    };
-    castRing(1);
-    for (int d = 0; d < C_Numof_HexDirs; ++d) {
-        if (m_Blocker[static_cast<std::size_t>(Slot(1, d, 0))] != 0 &&
-            m_Blocker[static_cast<std::size_t>(Slot(1, d + 1, 0))] != 0) {
-            m_Hidden[static_cast<std::size_t>(Slot(2, d, 1))] = 1;
-        }
-    }
-    if (range >= 3) castRing(2);
-    if (range >= 4) {
-        castRing(3);
-        for (const SXPair& pair : C_Ring4_Pairs) {
-            if (m_Blocker[pair.first] != 0 && m_Blocker[pair.second] != 0) m_Hidden[pair.hidden] = 1;
-        }
-    }
-    for (int s = 1; s < slots; ++s) {
-        const std::size_t slot = static_cast<std::size_t>(s);
-        if (area.m_Valid[slot] && m_Hidden[slot] == 0) out.Add_Tile(area.m_Tiles[slot]);
-    }
-}
-
-bool CXwmVisionHandler::Collect_Vision(const CXWorldmapHexa2D& map, const CXRowCol& tile, int range,
-                                       CXTileListFixed& out) const {
-    out.Clear();
-    switch (range) {
-        case 1: {
-            CXTileArea3x3 area;
-            if (!map.Get_Surrounding_Tiles_3x3(tile, area)) return true;
-            for (int s = 0; s < CXTileArea3x3::C_Numof_Slots; ++s) {
-                if (area.Is_Valid(s)) out.Add_Tile(area.m_Tiles[static_cast<std::size_t>(s)]);
-            }
-            return true;
-        }
-        case 2: Collect_Shadowed_Area<CXTileArea5x5>(map, tile, range, out); return true;
-        case 3: Collect_Shadowed_Area<CXTileArea7x7>(map, tile, range, out); return true;
-        case 4: Collect_Shadowed_Area<CXTileArea9x9>(map, tile, range, out); return true;
-        default: return false;
-    }
-}
-
 bool CXwmVisionHandler::Get_GameObject_Vision(const CXRowCol& tile, int range, CXTileListFixed& out) const {
     out.Clear();
     CXWorldmapNode* pNode = nullptr;
     const CXWorldmapHexa2D* pMap = Get_Hex_Map(pNode);
-    return Is_Ready_To_Use() && pMap != nullptr && Collect_Vision(*pMap, tile, range, out);
+    SXAreaSlots area;
+    std::uint64_t seen = 0;
+    if (!Is_Ready_To_Use() || pMap == nullptr || !Find_Seen(*pMap, tile, range, area, seen)) return false;
+    For_Each_Slot(area, seen, [&](const CXRowCol& t) { out.Add_Tile(t); });
+    return true;
 }
 
 CXTileList CXwmVisionHandler::Get_Vision_List(const CXRowCol& tile, int range) const {
-    CXTileListFixed seen;
-    if (!Get_GameObject_Vision(tile, range, seen)) return {};
-    return seen.To_TileList();
+    CXTileList list;
+    CXWorldmapNode* pNode = nullptr;
+    const CXWorldmapHexa2D* pMap = Get_Hex_Map(pNode);
+    SXAreaSlots area;
+    std::uint64_t seen = 0;
+    if (!Is_Ready_To_Use() || pMap == nullptr || !Find_Seen(*pMap, tile, range, area, seen)) return list;
+    list.reserve(static_cast<std::size_t>(std::popcount(seen)));
+    For_Each_Slot(area, seen, [&](const CXRowCol& t) { list.push_back(t); });
+    return list;
 }
 
 CXTileList CXwmVisionHandler::Get_GameObject_Vision(const CXRowCol& tile, int range) const {
@@ -254,21 +287,30 @@ CXTileList CXwmVisionHandler::Get_GameObject_Vision_Range_4(const CXRowCol& tile
 void CXwmVisionHandler::Mark_Object_Vision(const CXWorldmapHexa2D& map, const CXGameObject& object, bool ruinsSee,
                                            Grid& grid) const {
     const CXGameObjectTypeHandler* pTypes = m_pGame->Get_GameObjectTypeHandler();
-    CXTileListFixed seen;
+    const auto mark = [&grid](const CXRowCol& tile) { Mark(tile, grid); };
+    SXAreaSlots area;
     if (object.m_Kind == E_GAMEOBJECT_KIND___BUILDING) {
         const CXGameBuildingType* pType =
             pTypes != nullptr ? pTypes->Get_GameBuildingType_Pointer_By_ID(object.m_TypeID) : nullptr;
         if (pType == nullptr || (pType->m_IsRuin && !ruinsSee)) return;
         Mark(object.m_Tile, grid);
+        if (Fill_Area_Slots(map, object.m_Tile, C_Settlement_Vision_Steps, area)) {
+            For_Each_Slot(area, area.valid, mark);
+            return;
+        }
+        // Off the map: the list walks the steps from there.
+        CXTileListFixed seen;
         map.Get_Surrounding_Tiles(object.m_Tile, C_Settlement_Vision_Steps, seen);
+        for (const CXRowCol& tile : seen) Mark(tile, grid);
     } else if (object.m_Kind == E_GAMEOBJECT_KIND___UNIT) {
         Mark(object.m_Tile, grid);
         const CXGameUnitType* pType =
             pTypes != nullptr ? pTypes->Get_GameUnitType_Pointer_By_ID(object.m_TypeID) : nullptr;
-        if (pType == nullptr) return;
-        Collect_Vision(map, object.m_Tile, pType->m_VisionRange, seen);
+        std::uint64_t seen = 0;
+        if (pType != nullptr && Find_Seen(map, object.m_Tile, pType->m_VisionRange, area, seen)) {
+            For_Each_Slot(area, seen, mark);
+        }
     }
-    for (const CXRowCol& tile : seen) Mark(tile, grid);
 }
 
 bool CXwmVisionHandler::Update_Player_Vision(POID player) {

@@ -97,11 +97,6 @@ private:
     static int Cell_Index(const CXRowCol& tile) { return tile.row * C_TileTable_Cols + tile.col; }
     // The map node as a hex map; null when the application has none.
     const CXWorldmapHexa2D* Get_Hex_Map(CXWorldmapNode*& pNode) const;
-    // Seen tiles of one range into out, without the centre for ranges 2..4.
-    bool Collect_Vision(const CXWorldmapHexa2D& map, const CXRowCol& tile, int range, CXTileListFixed& out) const;
-    template <typename TArea>
-    void Collect_Shadowed_Area(const CXWorldmapHexa2D& map, const CXRowCol& tile, int range,
-                               CXTileListFixed& out) const;
     CXTileList Get_Vision_List(const CXRowCol& tile, int range) const;
     // Marks what the object sees in the grid; a ruin counts only when asked.
     void Mark_Object_Vision(const CXWorldmapHexa2D& map, const CXGameObject& object, bool ruinsSee, Grid& grid) const;
@@ -119,10 +114,6 @@ private:
     bool m_AllInVision = false;
     std::array<Grid, C_Max_Players> m_Visibility{};
     Grid m_Scratch{};
-    // Working flags of one shadowed range, per area slot; mutable as pure scratch of a query.
-    static constexpr std::size_t C_Numof_Area_Slots = Get_TileArea_Numof_Slots(C_Max_Vision_Range);
-    mutable std::array<std::uint8_t, C_Numof_Area_Slots> m_Hidden{};
-    mutable std::array<std::uint8_t, C_Numof_Area_Slots> m_Blocker{};
     CXTileList m_HumanUnitTiles;
     CXTileList m_UnknownUnitTiles;
     std::array<std::uint32_t, C_Numof_Cells> m_CellStamp{};

@@ -184,7 +184,26 @@ void DrawNode::build() const {
     m_world_valid = false;
     m_local.clear();
     m_indices.clear();
-    for (const Primitive& p : m_primitives) build_primitive(p);
+    m_pieces.clear();
+    Piece piece{0, 0, 0, 0};
+    const auto close_piece = [this, &piece] {
+        piece.vertex_count = m_local.size() - piece.first_vertex;
+        piece.index_count = m_indices.size() - piece.first_index;
+        if (piece.index_count > 0) m_pieces.push_back(piece);
+        piece = Piece{m_local.size(), 0, m_indices.size(), 0};
+    };
+    for (const Primitive& p : m_primitives) {
+        build_primitive(p);
+        if (m_indices.size() - piece.first_index >= kPieceTriangles * 3) close_piece();
+    }
+    close_piece();
+    // Every primitive indexes only its own vertices, so a piece stands on its own.
+    m_piece_indices.resize(m_indices.size());
+    for (const Piece& each : m_pieces) {
+        for (std::size_t i = each.first_index; i < each.first_index + each.index_count; ++i) {
+            m_piece_indices[i] = m_indices[i] - static_cast<int>(each.first_vertex);
+        }
+    }
 }
 
 void DrawNode::build_primitive(const Primitive& p) const {
@@ -348,7 +367,14 @@ void DrawNode::draw(GeometrySink& sink, const DrawContext& ctx) const {
         m_color_for = ctx.color;
         m_opacity_for = ctx.opacity;
     }
-    sink.add_triangles(nullptr, m_world.data(), m_world.size(), m_indices.data(), m_indices.size());
+    if (m_pieces.size() < 2 || sink.takes_whole_calls()) {
+        sink.add_triangles(nullptr, m_world.data(), m_world.size(), m_indices.data(), m_indices.size());
+        return;
+    }
+    for (const Piece& piece : m_pieces) {
+        sink.add_triangles(nullptr, m_world.data() + piece.first_vertex, piece.vertex_count,
+                           m_piece_indices.data() + piece.first_index, piece.index_count);
+    }
 }
 
 void DrawNode::describe(std::vector<Property>& out) const {

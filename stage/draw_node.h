@@ -94,6 +94,14 @@ private:
     mutable bool m_dirty = false;
     mutable std::vector<Vertex> m_local;
     mutable std::vector<int> m_indices;
+    // Runs of whole primitives of about kPieceTriangles triangles, handed to the sink one by
+    // one; their indices count from each piece's first vertex.
+    struct Piece {
+        std::size_t first_vertex, vertex_count, first_index, index_count;
+    };
+    static constexpr std::size_t kPieceTriangles = 256;
+    mutable std::vector<Piece> m_pieces;
+    mutable std::vector<int> m_piece_indices;
     mutable std::vector<Vec2> m_scratch_points;
     mutable std::vector<int> m_scratch_ring;
     // The last world copy and what it was made for.

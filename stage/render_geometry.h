@@ -34,6 +34,9 @@ public:
     virtual void add_triangles(const Texture* texture, const Vertex* vertices,
                                std::size_t vertex_count, const int* indices,
                                std::size_t index_count) = 0;
+    // A node with many triangles may hand them over in pieces that can be
+    // culled whole; a sink that wants each node's drawing as one call says so.
+    virtual bool takes_whole_calls() const { return false; }
 };
 
 }  // namespace stage

@@ -87,6 +87,38 @@ void DrawList::reset(const Rect& view) {
     m_stats = {};
 }
 
+std::size_t DrawList::add_culled_compact(DrawBatch& batch, const Vertex* vertices, std::size_t vertex_count,
+                                         const int* indices, std::size_t index_count) {
+    m_remap.assign(vertex_count, -1);
+    const std::size_t indices_before = m_indices.size();
+    const std::size_t vertices_before = m_vertices.size();
+    const auto limit = static_cast<int>(vertex_count);
+    for (std::size_t i = 0; i < index_count; i += 3) {
+        const int corners[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        if (std::any_of(corners, corners + 3, [limit](int v) { return v < 0 || v >= limit; })) {
+            ++m_stats.bad_indices;
+            continue;
+        }
+        if (triangle_outside(vertices[corners[0]], vertices[corners[1]], vertices[corners[2]], m_view)) {
+            ++m_stats.triangles_culled;
+            continue;
+        }
+        for (const int v : corners) {
+            int& slot = m_remap[static_cast<std::size_t>(v)];
+            if (slot < 0) {
+                slot = static_cast<int>(m_vertices.size() - batch.first_vertex);
+                m_vertices.push_back(vertices[v]);
+            }
+            m_indices.push_back(slot);
+        }
+    }
+    const std::size_t added = m_indices.size() - indices_before;
+    batch.vertex_count += m_vertices.size() - vertices_before;
+    batch.index_count += added;
+    m_stats.triangles += added / 3;
+    return added;
+}
+
 DrawBatch& DrawList::batch_for(const Texture* texture) {
     if (m_batches.empty() || m_batches.back().texture != texture) {
         DrawBatch b;
@@ -111,6 +143,11 @@ void DrawList::add_triangles(const Texture* texture, const Vertex* vertices, std
     }
     const bool per_triangle = index_count >= kCullTrianglesFrom && !inside(b, m_view);
     DrawBatch& batch = batch_for(texture);
+    if (per_triangle && !m_reference) {
+        const std::size_t added = add_culled_compact(batch, vertices, vertex_count, indices, index_count);
+        if (added == 0 && batch.index_count == 0) m_batches.pop_back();
+        return;
+    }
     const std::size_t base = m_vertices.size() - batch.first_vertex;
     const std::size_t indices_before = m_indices.size();
     const auto limit = static_cast<int>(vertex_count);

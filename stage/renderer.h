@@ -59,14 +59,27 @@ public:
     // A call with at least this many indices is culled triangle by triangle.
     static constexpr std::size_t kCullTrianglesFrom = 24;
 
+    // Such a call keeps only the vertices its kept triangles use, and large draw nodes come in
+    // pieces culled whole, so a large node seen in part costs what is seen. The reference form
+    // takes each node as one call and copies every vertex; both draw the same pixels.
+    void set_reference(bool on) { m_reference = on; }
+    bool reference() const { return m_reference; }
+    bool takes_whole_calls() const override { return m_reference; }
+
 private:
     DrawBatch& batch_for(const Texture* texture);
+    // The kept triangles of a call culled triangle by triangle, with their vertices only.
+    std::size_t add_culled_compact(DrawBatch& batch, const Vertex* vertices, std::size_t vertex_count,
+                                   const int* indices, std::size_t index_count);
 
     Rect m_view;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<DrawBatch> m_batches;
     DrawStats m_stats;
+    bool m_reference = false;
+    // Per vertex of the call: its index in the batch once copied, -1 before.
+    std::vector<int> m_remap;
 };
 
 // Resets out for view and fills it with the drawing of root's visible tree.

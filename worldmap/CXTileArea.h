@@ -42,6 +42,10 @@ constexpr int Get_TileArea_Ring_First_Slot(int ring) { return 3 * ring * (ring -
 // 1 + 3n(n + 1) slots for radius n.
 constexpr int Get_TileArea_Numof_Slots(int radius) { return 1 + 3 * radius * (radius + 1); }
 
+// Row and column offsets of the slots up to four steps from a centre in an even or an odd
+// column, the order the hex map fills its areas in.
+const std::array<CXRowCol, Get_TileArea_Numof_Slots(4)>& Get_TileArea_Offsets(bool evenColumn);
+
 class CXTileArea3x3 : public CXTileAreaSlots<Get_TileArea_Numof_Slots(1)> {};
 class CXTileArea5x5 : public CXTileAreaSlots<Get_TileArea_Numof_Slots(2)> {};
 class CXTileArea7x7 : public CXTileAreaSlots<Get_TileArea_Numof_Slots(3)> {};

@@ -67,6 +67,10 @@ private:
 
 }  // namespace
 
+const std::array<CXRowCol, Get_TileArea_Numof_Slots(4)>& Get_TileArea_Offsets(bool evenColumn) {
+    return C_Area_Offsets[evenColumn ? 1 : 0];
+}
+
 bool CXWorldmapHexa2D::Get_Neighbour_Tile(const int& dir, const CXRowCol& tile, CXRowCol& out, bool check) const {
     if (check && !Is_RowCol_Within_Bounds(tile)) return false;
     const CXRowCol step = C_HexDir_Offset[Is_Column_Even(tile.col) ? 1 : 0][Clamp_Direction(dir)];
@@ -90,7 +94,7 @@ template <int N>
 bool CXWorldmapHexa2D::Fill_Area(const CXRowCol& centre, CXTileAreaSlots<N>& out) const {
     static_assert(N <= C_Numof_Area_Slots);
     if (!Is_Ready_To_Use() || !Is_RowCol_Within_Bounds(centre)) return false;
-    const auto& offsets = C_Area_Offsets[Is_Column_Even(centre.col) ? 1 : 0];
+    const auto& offsets = Get_TileArea_Offsets(Is_Column_Even(centre.col));
     for (std::size_t slot = 0; slot < static_cast<std::size_t>(N); ++slot) {
         const CXRowCol tile(centre.row + offsets[slot].row, centre.col + offsets[slot].col);
         const bool valid = Is_RowCol_Within_Bounds(tile);

@@ -53,6 +53,12 @@ void CXSprite::Set_Visible(bool visible) {
     if (Is_Ready_To_Use() && m_pSprite) m_pSprite->set_visible(visible);
 }
 
+bool CXSprite::Set_Texture_Rect(const CXRect& rect) {
+    if (!m_pSprite) return false;
+    m_pSprite->set_texture_rect(To_Engine_Rect(rect));
+    return true;
+}
+
 bool CXSprite::Is_Visible() const { return m_pSprite && m_pSprite->visible(); }
 
 void CXSprite::Set_Pos(const CXPoint& position) {

@@ -36,6 +36,8 @@ public:
     // False when the texture does not exist or the engine sprite refuses it.
     bool Set_Texture(CXID texture);
     CXID Get_Texture_ID() const { return m_TextureID; }
+    // Shows that rectangle of the sprite's texture; false without a node.
+    bool Set_Texture_Rect(const CXRect& rect);
 
     CXID Get_ID() const { return m_ID; }
     E_SPRITE_TYPE Get_Type() const { return m_Type; }

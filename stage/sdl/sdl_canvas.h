@@ -96,6 +96,8 @@ public:
 
     const DrawList& last_list() const { return m_list; }
     Canvas& canvas() { return m_canvas; }
+    // Collects every node as one call with all its vertices (see DrawList::set_reference).
+    void set_reference_collect(bool on) { m_list.set_reference(on); }
 
 private:
     Canvas m_canvas;

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "app/CSSScreens.h"
 #include "game/CXGameRoot.h"
+#include "tests/support/headless_game.h"
 #include "stage/files.h"
 #include "stage/frame_driver.h"
 #include "stage/input.h"
@@ -85,6 +87,28 @@ std::vector<std::string> AppTest::Audio_Calls() {
         out.push_back(text);
     }
     return out;
+}
+
+void GameplayTest::SetUp() {
+    AppTest::SetUp();
+    ASSERT_TRUE(Launch());
+    ASSERT_NE(qv::APP.worldmapHexa001, nullptr);
+    ASSERT_TRUE(qv_test::Fill_Map(*qv::APP.worldmapHexa001, {12, 12}));
+    ASSERT_TRUE(Activate(qv::ss4gameplay));
+    qv::APP.m_HumanPlayer = 0;
+    qv::APP.m_PlayerInTurn = 0;
+}
+
+stage::sdl::SurfacePtr GameplayTest::Screenshot(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(QV_BUILD_DIR) / "test_tmp";
+    std::filesystem::create_directories(folder);
+    const stage::Scene& scene = *stage::driver().running_scene();
+    stage::sdl::write_screenshot(scene, (folder / (name + ".png")).string());
+    return stage::sdl::render_offscreen(scene);
+}
+
+stage::Color4 GameplayTest::Pixel(const SDL_Surface& shot, float x, float y) {
+    return stage::sdl::surface_pixel(shot, static_cast<int>(x), static_cast<int>(480.0f - y));
 }
 
 }  // namespace app_test

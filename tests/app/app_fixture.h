@@ -14,6 +14,7 @@
 #include "stage/audio.h"
 #include "stage/clock.h"
 #include "stage/log.h"
+#include "stage/sdl/screenshot.h"
 #include "tests/engine/root/root_test_support.h"
 
 namespace app_test {
@@ -51,6 +52,18 @@ protected:
     std::optional<stage::ManualClock> clock;
     std::optional<AppDelegate> delegate;
     stage::LogCapture platformLog;
+};
+
+// The launched application on the gameplay screen over a small land map, the human player 0
+// in turn; with a headless screenshot of the whole scene.
+class GameplayTest : public AppTest {
+protected:
+    void SetUp() override;
+
+    // Also written to test_tmp/<name>.png for a look.
+    static stage::sdl::SurfacePtr Screenshot(const std::string& name);
+    // The pixel at a design point (origin bottom left).
+    static stage::Color4 Pixel(const SDL_Surface& shot, float x, float y);
 };
 
 }  // namespace app_test

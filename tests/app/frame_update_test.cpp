@@ -61,9 +61,9 @@ TEST_F(FrameUpdateTest, TheBarsAreRefreshedEveryEleventhGameplayFrame) {
 
 TEST_F(FrameUpdateTest, DeathsQueuedCloseTogetherSoundOnce) {
     Clear_Audio_Calls();
-    APP.Sfx_Queue_BattleDeath(qv::IDSound_death_01, 500);
+    APP.Sfx_Queue_BattleDeath(500);
     Step_Milliseconds(100);
-    APP.Sfx_Queue_BattleDeath(qv::IDSound_death_01, 500);
+    APP.Sfx_Queue_BattleDeath(500);
     int plays = 0;
     for (int frame = 0; frame < 40; ++frame) {
         Step_Milliseconds(20);

@@ -155,19 +155,41 @@ TEST_F(DrawNodeTest, DrawingTransformsAndTintsOneBuffer) {
     EXPECT_EQ(sink.calls[3].vertices.size(), call.vertices.size() + 6u);
 }
 
-TEST_F(DrawNodeTest, TheHexOutlineOfAFullMapIsOneCallOfAllItsSegments) {
+TEST_F(DrawNodeTest, TheHexOutlineOfAFullMapComesInPiecesOfWholeSegments) {
     constexpr std::size_t kSegments = 10824;
     m_node->reserve(kSegments, 2 * kSegments);
     for (std::size_t i = 0; i < kSegments; ++i) {
         const float x = static_cast<float>(i % 246) * 10.0f, y = static_cast<float>(i / 246) * 10.0f;
         m_node->add_segment({x, y}, {x + 7, y + 5}, 1.0f, {0.65f, 0.75f, 0.65f, 0.5f});
     }
-    RecordingSink sink;
-    m_node->draw(sink, plain_context());
-    ASSERT_EQ(sink.calls.size(), 1u);
-    EXPECT_EQ(sink.calls[0].vertices.size(), kSegments * 6u);
-    EXPECT_EQ(sink.calls[0].indices.size(), kSegments * 12u);
     EXPECT_EQ(m_node->count(stage::PrimitiveKind::Segment), kSegments);
+    RecordingSink whole;
+    whole.whole = true;
+    m_node->draw(whole, plain_context());
+    ASSERT_EQ(whole.calls.size(), 1u);
+    EXPECT_EQ(whole.calls[0].vertices.size(), kSegments * 6u);
+    EXPECT_EQ(whole.calls[0].indices.size(), kSegments * 12u);
+
+    // The pieces, put back together, are that one call: the same vertices and triangles in order.
+    RecordingSink pieces;
+    m_node->draw(pieces, plain_context());
+    EXPECT_GT(pieces.calls.size(), 40u);
+    std::vector<stage::Vertex> vertices;
+    std::vector<int> indices;
+    for (const auto& call : pieces.calls) {
+        EXPECT_EQ(call.indices.size() % 12, 0u) << "a piece holds whole segments";
+        const int base = static_cast<int>(vertices.size());
+        for (const int index : call.indices) {
+            ASSERT_LT(static_cast<std::size_t>(index), call.vertices.size());
+            indices.push_back(base + index);
+        }
+        vertices.insert(vertices.end(), call.vertices.begin(), call.vertices.end());
+    }
+    EXPECT_EQ(indices, whole.calls[0].indices);
+    ASSERT_EQ(vertices.size(), whole.calls[0].vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        ASSERT_EQ(vertices[i].position, whole.calls[0].vertices[i].position) << i;
+    }
 }
 
 TEST_F(DrawNodeTest, InspectionListsCountsAndTheFirstPrimitives) {

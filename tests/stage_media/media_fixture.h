@@ -27,7 +27,9 @@ public:
                        const int* indices, std::size_t index_count) override {
         calls.push_back({texture, {vertices, vertices + vertex_count}, {indices, indices + index_count}});
     }
+    bool takes_whole_calls() const override { return whole; }
     std::vector<DrawCall> calls;
+    bool whole = false;
 };
 
 stage::DrawContext plain_context();

@@ -19,12 +19,13 @@ using qv::CXRowCol;
 using qv::GOID;
 using qv::POID;
 
-bool RulesOnlyGameHooks::Move_GameObject(GOID object, const CXRowCol& tile, qv::E_UNITMOVE_TYPE type, bool /*flag*/) {
-    if (type != qv::E_UNITMOVE_TYPE___ORDERED || m_pGame == nullptr || m_pPathfind == nullptr) return false;
+qv::SXMoveDoneData RulesOnlyGameHooks::Move_GameObject(GOID object, const CXRowCol& tile, qv::E_UNITMOVE_TYPE type,
+                                                      bool /*jump*/) {
+    if (type != qv::E_UNITMOVE_TYPE___ORDERED || m_pGame == nullptr || m_pPathfind == nullptr) return {};
     const qv::CXTileList steps = m_pPathfind->F1__Build__From_Movable_Tiles(object, tile, m_pGame->Get_MapNode_ID());
-    if (steps.empty() || steps.back() != tile) return false;
+    if (steps.empty() || steps.back() != tile) return {};
     ++m_Moves;
-    return m_pGame->Move_GameObject_To_Tile(object, tile, true, true).m_Moved;
+    return m_pGame->Move_GameObject_To_Tile(object, tile, true, true);
 }
 
 bool RulesOnlyAiHooks::Activate_Tile(const CXRowCol& /*tile*/, bool /*flag*/, const qv::CXPoint& /*offset*/) {

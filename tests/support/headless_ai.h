@@ -34,7 +34,8 @@ namespace qv_test {
 // the rules' move; other moves (retreats) are left to the rules.
 class RulesOnlyGameHooks : public HeadlessHooks {
 public:
-    bool Move_GameObject(qv::GOID object, const qv::CXRowCol& tile, qv::E_UNITMOVE_TYPE type, bool flag) override;
+    qv::SXMoveDoneData Move_GameObject(qv::GOID object, const qv::CXRowCol& tile, qv::E_UNITMOVE_TYPE type,
+                                       bool jump) override;
 
     qv::CXGameHandler* m_pGame = nullptr;
     qv::CXGPathfindHandler* m_pPathfind = nullptr;

@@ -17,23 +17,30 @@ void Use_Resource_Folder(const std::filesystem::path& resources) {
     fs.clear_lookup_cache();
 }
 
-ScenarioStart::ScenarioStart(HeadlessGame& world) : m_World(world) {
+ScenarioStart::ScenarioStart(HeadlessGame& world)
+    : m_Game(world.game), m_Map(world.map), m_Human(world.hooks.m_Human), m_Drawn(false) {
     m_Files.Setup();
-    m_World.map.Set_File_Handler(&m_Files);
-    m_ScriptData.Set_GameHandler(&m_World.game);
+    m_Map.Set_File_Handler(&m_Files);
+    m_ScriptData.Set_GameHandler(&m_Game);
+    m_ScriptData.Initialize();
+}
+
+ScenarioStart::ScenarioStart(qv::CXGameHandler& game, qv::CXWorldmapNode& map, qv::POID human)
+    : m_Game(game), m_Map(map), m_Human(human), m_Drawn(true) {
+    m_ScriptData.Set_GameHandler(&m_Game);
     m_ScriptData.Initialize();
 }
 
 E_START_STEP ScenarioStart::Run(const qv::SXScenarioRow& scenario) {
-    qv::CXGameHandler& game = m_World.game;
+    qv::CXGameHandler& game = m_Game;
     qv::CXGameZoneHandler& zones = game.Get_GameZoneHandler();
     if (!game.Retrieve_GamestateData_From_File(scenario.pGameStateFile)) return E_START_STEP::STATE_TEXT;
-    if (!m_World.map.Load_Tile_Data_From_File(scenario.pMapFile, false, qv::E_WOED_DIRECTION::RIGHT, 0)) {
-        return E_START_STEP::MAP;
-    }
+    const bool loaded =
+        m_Drawn ? m_Map.Load_And_Build_From_File(scenario.pMapFile, false, qv::E_WOED_DIRECTION::RIGHT, 0)
+                : m_Map.Load_Tile_Data_From_File(scenario.pMapFile, false, qv::E_WOED_DIRECTION::RIGHT, 0);
+    if (!loaded) return E_START_STEP::MAP;
     if (!game.Build_Gamestate_From_Retrieved_GamestateData()) return E_START_STEP::BUILD;
-    const qv::POID human = m_World.hooks.m_Human;
-    if (qv::CXGamePlayer* pHuman = game.Get_GamePlayer(human)) pHuman->m_IsHuman = true;
+    if (qv::CXGamePlayer* pHuman = game.Get_GamePlayer(m_Human)) pHuman->m_IsHuman = true;
     // The application's frames rebuild the object tile lookup before anything reads it.
     game.Update(0.0f);
     const qv::CXString scriptFile = qv::CXScriptDataHandler::Get_FileName_For_Gamestate(scenario.pGameStateFile);

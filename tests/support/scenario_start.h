@@ -24,11 +24,17 @@ enum class E_START_STEP {
 class ScenarioStart {
 public:
     explicit ScenarioStart(HeadlessGame& world);
+    // On the game and map node of a launched application: the node keeps its own file handler
+    // and its map is built for drawing.
+    ScenarioStart(qv::CXGameHandler& game, qv::CXWorldmapNode& map, qv::POID human);
     E_START_STEP Run(const qv::SXScenarioRow& scenario);
     const qv::CXScriptDataHandler& Script_Data() const { return m_ScriptData; }
 
 private:
-    HeadlessGame& m_World;
+    qv::CXGameHandler& m_Game;
+    qv::CXWorldmapNode& m_Map;
+    qv::POID m_Human;
+    bool m_Drawn;
     qv::CXFileHandler m_Files;
     qv::CXScriptDataHandler m_ScriptData;
 };

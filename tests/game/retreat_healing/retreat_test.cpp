@@ -217,9 +217,10 @@ TEST_F(RetreatTest, EjectFromSettlement) {
 
 class MoveHooks : public battle_test::BattleHooks {
 public:
-    bool Move_GameObject(GOID object, const CXRowCol& tile, qv::E_UNITMOVE_TYPE type, bool flag) override {
+    qv::SXMoveDoneData Move_GameObject(GOID object, const CXRowCol& tile, qv::E_UNITMOVE_TYPE type,
+                                       bool flag) override {
         m_Moves.push_back({object, tile, type, flag});
-        return false;
+        return {};
     }
     struct Move {
         GOID object;

@@ -228,8 +228,51 @@ TEST_F(VisionHandlerTest, GridsMatchThePlainScanThroughRandomMoves) {
         EXPECT_EQ(m_pMap->m_Pushes.size(), changed);
     }
     EXPECT_GT(unknownSeen, 0);
+    // The query itself at reaches from none to the whole map.
+    for (const float factor : {-1.0f, 0.0f, 1.0f, 2.5f, 7.0f, 20.0f, 1000.0f}) {
+        EXPECT_EQ(m_pGame->Get_TileList_UnitUnknownVisibility(0, Vision().Get_HumanUnit_Tiles(), factor),
+                  Reference_Unknown_Tiles(0, factor))
+            << "factor " << factor;
+    }
     ASSERT_TRUE(Vision().Recalculate_All_Player_Vision());
     for (POID p = 0; p < 8; ++p) EXPECT_EQ(Handler_Grid(p), Reference_Grid(p, false)) << "player " << p;
+}
+
+// An object on every tile of small maps, most of them near the edge, with mountains: both updates
+// give the plain scan's grids for settlements and every range.
+TEST_F(VisionHandlerTest, GridsMatchThePlainScanOnSmallMapsWithObjectsEverywhere) {
+    struct Case {
+        int rows;
+        int cols;
+        double mountains;
+        unsigned seed;
+    };
+    const Case cases[] = {{13, 17, 0.25, 3u}, {9, 8, 0.5, 4u}, {5, 4, 0.2, 5u}};
+    for (const Case& c : cases) {
+        for (GOID id = 0; id < qv::C_Max_GameObjects; ++id) m_pGame->Release_GameObject(id);
+        Build_Land_Map(c.rows, c.cols);
+        std::mt19937 random(c.seed);
+        std::bernoulli_distribution mountain(c.mountains);
+        for (int r = 0; r < c.rows; ++r) {
+            for (int col = 0; col < c.cols; ++col) {
+                const int i = r * c.cols + col;
+                Set_Terrain(CXRowCol(r, col), mountain(random));
+                if (i % 4 == 0) {
+                    ASSERT_NE(Building((i / 4) % 6, CXRowCol(r, col)), nullptr);
+                } else {
+                    ASSERT_NE(Unit(i % 6, CXRowCol(r, col), Type_Of_Range(i % 6)), nullptr);
+                }
+            }
+        }
+        for (POID p = 0; p < 6; ++p) {
+            ASSERT_TRUE(Vision().Update_Player_Vision(p));
+            EXPECT_EQ(Handler_Grid(p), Reference_Grid(p, true)) << c.rows << "x" << c.cols << " player " << p;
+        }
+        ASSERT_TRUE(Vision().Recalculate_All_Player_Vision());
+        for (POID p = 0; p < 6; ++p) {
+            EXPECT_EQ(Handler_Grid(p), Reference_Grid(p, false)) << c.rows << "x" << c.cols << " player " << p;
+        }
+    }
 }
 
 // With a game layer the handler hangs its (empty) unknown-unit layer on it and takes it off again.
