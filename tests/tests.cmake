@@ -53,6 +53,10 @@ set_tests_properties(ironvaunt_headless_run PROPERTIES ENVIRONMENT "${QV_TEST_EN
 if(TARGET test_platform)
   add_dependencies(test_platform ironvaunt)
 endif()
+# The kill test runs the self-playing executable.
+if(TARGET test_app)
+  add_dependencies(test_app ironvaunt_selfplay)
+endif()
 
 # The rules reach nothing of the roots, the application, the drawing or the platform; the
 # second test proves the check fails on such an include.

@@ -112,6 +112,15 @@ private:
     qv::CXGameHandler m_Game;
 };
 
+}  // namespace
+
+std::string Read_And_Write_Gamestate(const qv::CXWorldmapNode& map, const std::string& text, const std::string& mapName) {
+    ReadingGame reading(map);
+    return reading.Read_And_Write(text, qv::CXString(mapName));
+}
+
+namespace {
+
 class AiSoak {
 public:
     explicit AiSoak(const SXSoakOptions& options)

@@ -19,6 +19,7 @@
 
 namespace qv {
 class CXGameHandler;
+class CXWorldmapNode;
 }
 
 namespace qv_test {
@@ -66,6 +67,10 @@ SXSoakReport Run_Ai_Soak(const SXSoakOptions& options);
 // settlements) share a tile and the tile lookup names exactly the objects on their tiles; else
 // what is wrong.
 std::string Check_Soak_Objects(qv::CXGameHandler& game);
+
+// The game-state text read into a fresh game on a copy of the map and written again, as a later
+// run reads a saved game; "" when the text is refused.
+std::string Read_And_Write_Gamestate(const qv::CXWorldmapNode& map, const std::string& text, const std::string& mapName);
 
 // FNV-1a of a text, written as 16 hexadecimal digits.
 std::string Text_Hash(const std::string& text);
