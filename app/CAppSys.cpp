@@ -252,7 +252,7 @@ void CAppSys::Apply_Stored_Settings() {
             }
         }
     }
-    // The brain takes the speed index once the computer opponent is built.
+    m_aiBRAIN.Set_aiSpeed_Index(Get_Value__SDX_aiSpeed());
 }
 
 void CAppSys::Fill_TempSpawn_Templates() {

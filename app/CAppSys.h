@@ -96,7 +96,7 @@ public:
     void Set_Value__SDX_soundfx(int value) const;
     void Set_Value__SDX_hexgrid(int value) const;
     void Set_Value__SDX_tipIndex(int value) const;
-    void Set_Value__SDX_aiSpeed(int value) const;
+    void Set_Value__SDX_aiSpeed(int value);
     void Set_Value__SDX_campaign(int value) const;
     void Set_Value__SDX_scenario(int value) const;
     void Set_Value__SDX_difficulty(int value) const;
@@ -151,6 +151,16 @@ public:
     SGamePlay_ss4_Data Get_GamePlay_Data() const override { return m_GamePlayData; }
     const CXAppPlayerDisplayData* Get_Player_Display_Data() const override { return &m_PlayerDisplay; }
     CXWorldmapNode* Get_App_Worldmap_Node() const override { return worldmapHexa001; }
+
+    // Game menu, scenario end windows and tutorial windows.
+    bool Prepare__WMenu();
+    void Prepare_And_Open__GameOver_Window(int campaign, int scenario, int difficulty);
+    void Prepare_And_Open__CampaignCompleted_Window();
+    // The turn's automatic tip: shown at most once a turn; the position moves on either way.
+    void Show_Tutorial_Window();
+    void Show_BarsTutor_Windows();
+    bool Restart_TipSystem();
+    bool Disable_TipSystem();
 
     // Members in declaration order.
     CXWorldmapNode* worldmapHexa001 = nullptr;
