@@ -53,6 +53,7 @@ void CAppSys::Update_Gameplay(float dt) {
     // The computer opponent's body plays its turn here once it is built.
     Update_GUI_Object_Visibility();
     root.AmbientSFXSystem.Update();
+    root.TutorTipSystem.Update();
 }
 
 void CAppSys::Update_Death_Sound(int nowMilliseconds) {
