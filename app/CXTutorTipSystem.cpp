@@ -269,7 +269,7 @@ void CXTutorTipSystem::Add_Picture(stage::Node& layer, const SXTutorTipPictureRo
     stage::Node* pNode = Create_Picture_Node(row);
     // A missing picture leaves only itself out.
     if (pNode == nullptr) return;
-    if (row.kind != E_TIP_PICTURE_LABEL) pNode->set_anchor(stage::Vec2{0.0f, 0.0f});
+    pNode->set_anchor(stage::Vec2{0.0f, 0.0f});
     pNode->set_position(row.position.x, row.position.y);
     pNode->set_scale(row.scale);
     layer.add_child(pNode, row.z);
