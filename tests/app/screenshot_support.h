@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/CXGeometry.h"
 #include "stage/frame_driver.h"
 #include "stage/scene.h"
 #include "stage/sdl/screenshot.h"
@@ -18,6 +19,17 @@ inline stage::Color4 Pixel(const SDL_Surface& surface, float x, float y) {
 
 inline bool Near(const stage::Color4& c, int r, int g, int b, int tolerance = 12) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+// Whether any pixel of the design rectangle is near the colour.
+inline bool Has_Pixel_Near(const SDL_Surface& surface, const qv::CXRect& rect, int r, int g, int b,
+                           int tolerance = 30) {
+    for (float y = rect.origin.y; y < rect.origin.y + rect.size.height; y += 1.0f) {
+        for (float x = rect.origin.x; x < rect.origin.x + rect.size.width; x += 1.0f) {
+            if (Near(Pixel(surface, x, y), r, g, b, tolerance)) return true;
+        }
+    }
+    return false;
 }
 
 // Writes test_tmp/<name>.png and returns the same frame rendered offscreen (null on failure).
