@@ -6,6 +6,7 @@
 
 #include "app/QVCallbacks.h"
 #include "engine/core/CXExternalRoot.h"
+#include "engine/core/CXInternalRoot.h"
 #include "tests/app/gameplay_windows_fixture.h"
 #include "tests/app/screenshot_support.h"
 
@@ -55,7 +56,10 @@ TEST_F(GameMenuScreensTest, DisableConfirmOverThePage) {
 }
 
 TEST_F(GameMenuScreensTest, GameOverAndCampaignCompleted) {
+    qv::root.AmbientSFXSystem.BaseGroup_Start();
     qv::APP.Prepare_And_Open__GameOver_Window(0, 0, 1);
+    EXPECT_FALSE(qv::root.AmbientSFXSystem.Is_Playing());
+    EXPECT_EQ(qv::rootInternal.Get_GUIHandler().Get_Active_Window(), &qv::win_S4_WGameOver);
     Step_Milliseconds(16);
     stage::sdl::SurfacePtr pShot = Shoot("end_game_over");
     ASSERT_NE(pShot, nullptr);

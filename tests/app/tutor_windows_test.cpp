@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/CXTutorTipSystem.h"
 #include "app/QVAppWindows.h"
 #include "app/QVCallbacks.h"
 #include "app/SXTutorTipPageTable.h"
 #include "engine/core/CXExternalRoot.h"
+#include "engine/core/CXInternalRoot.h"
 #include "stage/label.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/gameplay_windows_fixture.h"
 
 namespace app_test {
 namespace {
@@ -18,11 +20,11 @@ namespace {
 using qv::CAppSys;
 using qv::CXTutorTipSystem;
 
-class TutorWindowsTest : public AppTest {
+class TutorWindowsTest : public GameplayWindowsTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_TRUE(Launch());
+        GameplayWindowsTest::SetUp();
+        Launch_Gameplay();
     }
     static CXTutorTipSystem& Tips() { return qv::root.TutorTipSystem; }
     static int Index() { return Tips().Get_Tip_Index(); }
@@ -162,6 +164,69 @@ TEST_F(TutorWindowsTest, TheDisableConfirmsCancelChangesNothing) {
     EXPECT_EQ(Index(), 3);
     EXPECT_NE(Tips().Get_Page_Layer(), nullptr);
     EXPECT_EQ(Stored("tipIndex"), "0");
+}
+
+TEST_F(TutorWindowsTest, TheCounterNamesThePageOfTwentyThree) {
+    for (const auto& [index, counter] : {std::pair{0, "1/23"}, std::pair{22, "23/23"}}) {
+        Tips().m_Tip_Index = index;
+        ASSERT_TRUE(Tips().Show_Tip(0, true));
+        EXPECT_EQ(qv::label_S4_WTutorTip_CurrentIndex.Get_Text(), qv::CXString(counter));
+    }
+    Tips().m_Tip_Index = 23;
+    EXPECT_FALSE(Tips().Show_Tip(0, true));
+    EXPECT_EQ(qv::label_S4_WTutorTip_CurrentIndex.Get_Text(), qv::CXString("23/23")) << "a refused page changes nothing";
+}
+
+TEST_F(TutorWindowsTest, TheTipWindowsButtonsShowOnlyOutsideReadAll) {
+    Tips().m_Tip_Index = 2;
+    ASSERT_TRUE(Tips().Show_Tip(0, true));
+    EXPECT_TRUE(qv::win_S4_WTutorTip.Is_Visible());
+    EXPECT_EQ(qv::rootInternal.Get_GUIHandler().Get_Active_Window(), &qv::win_S4_WTutorTip);
+    for (const qv::GXButton* pButton :
+         {&qv::btn_S4_WTutorTip__Close, &qv::btn_S4_WTutorTip__DisableSystem, &qv::btn_S4_WTutorTip__ShowAll}) {
+        EXPECT_TRUE(pButton->Get_Child_By_Index(0)->Is_Visible());
+    }
+    qv::CallBack_GUI___ss4gameplay__WTutorTip_ShowAllPages(touch);
+    EXPECT_TRUE(qv::win_S4_WHandlerTutorTipShow.Is_Visible());
+    for (const qv::GXButton* pButton :
+         {&qv::btn_S4_WTutorTip__Close, &qv::btn_S4_WTutorTip__DisableSystem, &qv::btn_S4_WTutorTip__ShowAll}) {
+        EXPECT_FALSE(pButton->Get_Child_By_Index(0)->Is_Visible());
+    }
+    qv::CallBack_GUI___ss4gameplay__WHandlerTutorTipShow_Close(touch);
+    EXPECT_FALSE(qv::win_S4_WHandlerTutorTipShow.Is_Visible());
+    EXPECT_FALSE(qv::win_S4_WTutorTip.Is_Visible());
+}
+
+TEST_F(TutorWindowsTest, DisablingWithTheBrowserOpenClosesTheTipAndConfirmOnly) {
+    qv::CallBack_GUI___ss4gameplay__WMenu_Show_WMenuconfirm_ReadAllTutorials(touch);
+    qv::CallBack_GUI___ss4gameplay__Showindow_WTipSystemDisableConfirm_Show(touch);
+    ASSERT_TRUE(qv::win_S4_WTutorTipDisableConfirm.Is_Visible());
+    // The page stays above the tip window but under the confirm.
+    ASSERT_NE(Tips().Get_Page_Layer(), nullptr);
+    EXPECT_EQ(Tips().Get_Page_Layer()->local_z(), qv::win_S4_WTutorTip.Get_Z_Order() + 8);
+    EXPECT_LT(Tips().Get_Page_Layer()->local_z(), qv::win_S4_WTutorTipDisableConfirm.Get_Z_Order());
+    qv::CallBack_GUI___ss4gameplay__Showindow_WTipSystemDisableConfirm__YES(touch);
+    EXPECT_FALSE(qv::win_S4_WTutorTip.Is_Visible());
+    EXPECT_FALSE(qv::win_S4_WTutorTipDisableConfirm.Is_Visible());
+    EXPECT_TRUE(qv::win_S4_WHandlerTutorTipShow.Is_Visible());
+    EXPECT_EQ(Tips().Get_Page_Layer(), nullptr);
+}
+
+TEST_F(TutorWindowsTest, TheTutorialBarsOpenUnlessTipsAreOff) {
+    for (const auto& [stored, open] : {std::pair{"0", true}, std::pair{"10000", false}}) {
+        for (qv::GXWindow* pBar : {&qv::win_S4_WMenuTutor, &qv::win_S4_WTopbarTutor, &qv::win_S4_WCloseMenuTutorTopbarTutor}) {
+            pBar->Set_Visible(false);
+        }
+        Store("tipIndex", stored);
+        qv::APP.Show_BarsTutor_Windows();
+        EXPECT_EQ(qv::win_S4_WMenuTutor.Is_Visible(), open) << stored;
+        EXPECT_EQ(qv::win_S4_WTopbarTutor.Is_Visible(), open) << stored;
+        EXPECT_EQ(qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible(), open) << stored;
+    }
+    // The panel asking for a tap is the topmost of the three.
+    Store("tipIndex", "0");
+    qv::APP.Show_BarsTutor_Windows();
+    EXPECT_EQ(qv::rootInternal.Get_GUIHandler().Get_Active_Window(), &qv::win_S4_WCloseMenuTutorTopbarTutor);
 }
 
 }  // namespace
