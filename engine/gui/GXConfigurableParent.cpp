@@ -85,6 +85,13 @@ bool GXConfigurableParent::Begin_Widget_Setup(int id, CXPoint position, int chil
     m_ID = id;
     m_ScreenPosition = CXPoint();
     m_LocalPosition = position;
+    // A widget set up again after a release (a global across a restart) starts in no window and
+    // without children: the released GUI handler has deleted them.
+    m_ChildrenCreated = false;
+    m_Attached = false;
+    m_pParentWindow = nullptr;
+    m_Enabled = true;
+    m_TouchEnabled = true;
     if (!Create_Children(children)) return false;
     for (int i = 0; i < m_ChildCount; ++i) Setup_Child(i)->Set_Parent(this);
     return true;

@@ -179,6 +179,8 @@ GXConfigurableParent* GXWindow::Add_Child(GXConfigurableParent* pWidget) {
     GXGUIHandler& gui = rootInternal.Get_GUIHandler();
     for (int i = 0; i < pWidget->Get_Child_Count(); ++i) {
         GXConfigurable* pChild = pWidget->Get_Child_By_Index(i);
+        // A widget whose set-up failed has none.
+        if (pChild == nullptr) continue;
         m_Configurables.Add(pChild);
         gui.Add_Child_To_Window(this, pChild);
     }

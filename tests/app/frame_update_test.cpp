@@ -1,5 +1,5 @@
 // The frame update of the launched application: the bars every 11th gameplay frame, the death
-// sound, the zoom keys and the heal pop-up with its windows.
+// sound, the zoom keys and the heal pop-up with its windows, on the built gameplay windows.
 #include <algorithm>
 #include <vector>
 
@@ -14,7 +14,7 @@
 #include "game/CXGameUnit.h"
 #include "stage/game_services.h"
 #include "stage/input.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/windows_fixture.h"
 #include "tests/support/headless_game.h"
 #include "worldmap/CXWorldmap2DRendererBase.h"
 #include "worldmap/CXWorldmapNode.h"
@@ -29,23 +29,17 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_TRUE(Launch());
+        Build_Windows_If_Unbuilt();
         ASSERT_NE(APP.worldmapHexa001, nullptr);
         ASSERT_TRUE(qv_test::Fill_Map(*APP.worldmapHexa001, {12, 12}));
         ASSERT_TRUE(Activate(qv::ss4gameplay));
+        // The windows that keep the heal pop-up away stay closed, as on entering a game.
+        for (qv::GXWindow* pWindow : {&qv::win_S4_WMenu, &qv::win_S4_WScenarioObjectives, &qv::win_S4_WStartScnUnitsModify,
+                                      &qv::win_S4_WBuildUnit, &qv::win_S4_WGameObjectPopup, &qv::win_S4_WHealUnit_EXP}) {
+            pWindow->Set_Visible(false);
+        }
         APP.m_HumanPlayer = 0;
         APP.m_PlayerInTurn = 0;
-    }
-    void TearDown() override {
-        for (qv::GXWindow* pWindow : {&qv::win_S4_WGameObjectPopup, &qv::win_S4_WHealUnit_EXP, &qv::win_S4_WHealUnit_REC}) {
-            pWindow->Release();
-        }
-        AppTest::TearDown();
-    }
-    static void Setup_Window(qv::GXWindow& window) {
-        ASSERT_TRUE(qv::rootInternal.Get_GUIHandler().Setup_Window(window, qv::ss4gameplay.Get_ID(), {300, 100},
-                                                                   {120, 60}, true, qv::GXIndexList(1, 0), 255,
-                                                                   {40, 40, 40}, {200, 200, 200}, 2));
-        window.Set_Visible(false);
     }
     static qv::CXGameHandler& Game() { return qv::root.GameHandler; }
 };
@@ -97,9 +91,9 @@ TEST_F(FrameUpdateTest, BothZoomKeysHeldZoomIn) {
 }
 
 TEST_F(FrameUpdateTest, TheHealPopUpFollowsTheSelectedUnit) {
-    Setup_Window(qv::win_S4_WGameObjectPopup);
-    Setup_Window(qv::win_S4_WHealUnit_EXP);
-    Setup_Window(qv::win_S4_WHealUnit_REC);
+    // The recruit window is never built, so showing it changes nothing.
+    ASSERT_TRUE(qv::win_S4_WGameObjectPopup.Is_Ready_To_Use());
+    ASSERT_FALSE(qv::win_S4_WHealUnit_REC.Is_Ready_To_Use());
     qv::CXGamePlayer* pHuman = Game().Create_GamePlayer("Human", true, 0);
     ASSERT_NE(pHuman, nullptr);
     pHuman->m_Gold = 500;
