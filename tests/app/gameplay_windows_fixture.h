@@ -3,8 +3,8 @@
 // middle of a widget's element.
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
-#include "app/QVWindowBuild.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/windows_fixture.h"
 
 namespace app_test {
 
@@ -12,8 +12,7 @@ class GameplayWindowsTest : public AppTest {
 protected:
     void Launch_Gameplay() {
         ASSERT_TRUE(Launch());
-        // Until the gameplay screen builds its windows itself.
-        if (!qv::win_S4_WMenu.Is_Ready_To_Use()) qv::Build_Windows_ss4gameplay();
+        Build_Windows_If_Unbuilt();
         ASSERT_TRUE(Activate(qv::ss4gameplay));
         ASSERT_TRUE(qv::win_S4_WMenu.Is_Ready_To_Use()) << "the gameplay windows are built";
     }
