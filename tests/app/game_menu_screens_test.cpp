@@ -59,7 +59,11 @@ TEST_F(GameMenuScreensTest, GameOverAndCampaignCompleted) {
     qv::root.AmbientSFXSystem.BaseGroup_Start();
     qv::APP.Prepare_And_Open__GameOver_Window(0, 0, 1);
     EXPECT_FALSE(qv::root.AmbientSFXSystem.Is_Playing());
-    EXPECT_EQ(qv::rootInternal.Get_GUIHandler().Get_Active_Window(), &qv::win_S4_WGameOver);
+    EXPECT_TRUE(qv::win_S4_WGameOver.Is_Visible());
+    ASSERT_TRUE(qv::win_S4_WDifficulty.Is_Visible());
+    EXPECT_FLOAT_EQ(qv::win_S4_WDifficulty.Get_Screen_Position().x, 390.0f);
+    EXPECT_FLOAT_EQ(qv::win_S4_WDifficulty.Get_Screen_Position().y, 370.0f);
+    EXPECT_EQ(qv::label_S4_WDifficulty_Current.Get_Text(), qv::CXString("Medium (2/4)"));
     Step_Milliseconds(16);
     stage::sdl::SurfacePtr pShot = Shoot("end_game_over");
     ASSERT_NE(pShot, nullptr);
