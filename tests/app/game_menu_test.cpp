@@ -10,7 +10,10 @@
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 #include "stage/game_services.h"
+#include "game/SXCampaignTable.h"
 #include "tests/app/gameplay_windows_fixture.h"
+#include "worldmap/CXWorldmap2DRendererBase.h"
+#include "worldmap/CXWorldmapNode.h"
 
 namespace app_test {
 namespace {
@@ -105,6 +108,23 @@ TEST_F(GameMenuTest, AchievementsAndLeaderboardsOpenTheServicesPanel) {
     const std::vector<std::string>& calls = stage::game_services().journal();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "show_all_achievements"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "show_all_leaderboards"), calls.end());
+}
+
+TEST_F(GameMenuTest, TheGridRadioShowsAndHidesTheMapsGrid) {
+    Start("2");
+    qv::CXWorldmapNode* pMap = qv::APP.worldmapHexa001;
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_TRUE(pMap->Load_And_Build_From_File(qv::kScenarioTable[0].pMapFile, false, qv::E_WOED_DIRECTION::RIGHT, 0));
+    const qv::CXWorldmap2DRendererBase* pRenderer = pMap->Get_Renderer();
+    ASSERT_NE(pRenderer, nullptr);
+    Open_Menu();
+    EXPECT_EQ(qv::radio_S4_WMenu_HexGrid.Get_Active_Row_Index(), pRenderer->Is_Layer_Hexagon_Outline_Visible() ? 0 : 1);
+    Tap(qv::radio_S4_WMenu_HexGrid, 1);
+    EXPECT_EQ(Stored("hexgrid"), "0");
+    EXPECT_FALSE(pRenderer->Is_Layer_Hexagon_Outline_Visible());
+    Tap(qv::radio_S4_WMenu_HexGrid, 0);
+    EXPECT_EQ(Stored("hexgrid"), "1");
+    EXPECT_TRUE(pRenderer->Is_Layer_Hexagon_Outline_Visible());
 }
 
 }  // namespace
