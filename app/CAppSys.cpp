@@ -182,6 +182,7 @@ void CAppSys::Initialize_Game_Systems() {
     // Steps 24 and 25.
     root.CampaignHandler.Initialize();
     Define_Campaigns_And_Scenarios(root.CampaignHandler);
+    m_CampaignInfoRenderer.Set_Map_Texture(IDTexture_screenBack_S2_map);
     m_CampaignInfoRenderer.Initialize(CXPoint(6.0f, 6.0f), 1.48f);
     // Steps 26 to 28.
     root.ObjTexInfoProvider.Initialize();
@@ -267,6 +268,7 @@ bool CAppSys::Initialize() {
                                        &CAppSys::My_applicationWillEnterForeground);
     // Step 1.
     m_pIntroLayer = nullptr;
+    m_IntroTimeline = SXIntroTimeline();
     rootInternal.m_ExtendedLogging = false;
     // Step 2.
     Init_GUITexture_Rectlist();

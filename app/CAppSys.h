@@ -231,6 +231,32 @@ public:
     // How often the bars were refreshed since start.
     int m_BarRefreshes = 0;
 
+    // Screens, the intro's title sequence and the main menu
+    // Whether there is a game to continue.
+    static bool Is_Game_Ongoing(int campaign, int scenario, const CXString& autosave);
+    // The frame update runs it while the intro is active, after adding the frame time.
+    void Update_Intro_Timeline();
+    // The screens' info texts: the debug lines while extended logging is on, else the FPS figure
+    // when asked for and nothing more.
+    void Update_Info_Texts() const;
+    CXString Get_WMainBottom_Active_GameObject_Info_Text__TestMode() const { return CXString(); }
+    void Start_INTRO_On_ss1_GamenameImage();
+    // Plays phase 0, 1 or 2, each once and in that order.
+    void Update_INTRO_On_ss1_GamenameImage(int phase);
+    void Stop_INTRO_On_ss1_GamenameImage();
+    // Nothing starts the emitters; leaving the main menu releases them by their ids.
+    void Start_ParticleSystems_On_ss2_Activation();
+    void Stop_ParticleSystems_On_ss2_Deactivation();
+    bool Prepare__WHighscore() const { return true; }
+    // Once-only steps of the intro: a run initialises once, so the intro plays once per run.
+    struct SXIntroTimeline {
+        bool m_FadeStarted = false;
+        bool m_BackgroundHidden = false;
+        bool m_TitleStarted = false;
+        int m_TitlePhase = 0;
+    };
+    SXIntroTimeline m_IntroTimeline;
+
 private:
     void Register_Media();
     void Initialize_Game_Systems();

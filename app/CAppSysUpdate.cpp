@@ -88,13 +88,10 @@ bool CAppSys::Update(float dt) {
     if (rootInternal.Is_Touch_Down()) Update_Touch_Closes_Windows();
     // Step 3.
     const int now = rootInternal.Get_TimeHandler().Get_Elapsed_Time().Get_Whole_Milliseconds();
-    // Step 4: the title sequence runs on this clock; the main menu follows at 18 s.
+    // Step 4.
     if (ss1intro.Is_Active()) {
         m_IntroTime += dt;
-        if (m_IntroTime > C_Intro_MainMenu_Seconds) {
-            rootInternal.Get_ScreenSceneHandler().Activate_ScreenScene(&ss2mainmenu);
-            m_gzMapHandler.Event_SS1_to_SS2();
-        }
+        Update_Intro_Timeline();
     }
     // Step 5.
     root.GFXTempSpawnHandler.Update();
@@ -105,7 +102,8 @@ bool CAppSys::Update(float dt) {
     if (Is_Gameplay_Active()) Update_Gameplay(dt);
     // Step 7.
     Update_Death_Sound(now);
-    // Step 8: the info texts have no nodes until the screens build them.
+    // Step 8.
+    Update_Info_Texts();
     // Step 9.
     if (Is_Gameplay_Active()) {
         if (m_BarCounter == 0) Update_Bars();

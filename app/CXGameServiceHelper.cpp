@@ -1,6 +1,7 @@
 #include "app/CXGameServiceHelper.h"
 
 #include "app/CAppSys.h"
+#include "app/QVAppWindows.h"
 #include "engine/core/CXFileKeyValueHandler.h"
 #include "game/CXGameRoot.h"
 #include "stage/game_services.h"
@@ -187,6 +188,13 @@ void CXGameServiceHelper::Event__Campaign_Completed(int campaign) const {
     const int difficulty = APP.m_GamePlayData.m_Difficulty;
     if (campaign != 0 || difficulty < 0 || difficulty > 3) return;
     Submit_Score_To_Leaderboard(static_cast<E_LEADERBOARD_INDEX>(3 - difficulty), CAppSys::SDX_Helper__Get_Total_Campaign_Score());
+}
+
+void CXGameServiceHelper::Prepare__Show_WHighscore() const {
+    label_S2_WHighscore_Headline.Set_Text(C_Highscore_Headline);
+    label_S2_WHighscore_SignIn.Set_Text(C_Highscore_SignIn);
+    img_S2_WHighscore_Ico_GPGS.Set_Visible(true);
+    img_S2_WHighscore_Ico_GC.Set_Visible(false);
 }
 
 }  // namespace qv

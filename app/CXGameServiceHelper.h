@@ -17,9 +17,11 @@ enum E_ACHIEVEMENT_INDEX : int { E_ACHIEVEMENT_COUNT = 18 };
 
 class CXGameServiceHelper : public CXReadyFlags {
 public:
-    static constexpr const char* C_Highscore_Headline = "Game Services on this computer\nLeaderboards";
+    // Short enough for the highscore window: the headline clears its close button, the first
+    // line its right edge.
+    static constexpr const char* C_Highscore_Headline = "Local Game Services\nLeaderboards";
     static constexpr const char* C_Highscore_SignIn =
-        "To view the leaderboards, please sign in. Scores and achievements are kept on this computer.\n"
+        "To view the leaderboards, please sign in on this computer.\n"
         "Also you have to be signed in, to send your scores when\ncompleting scenarios and the campaign.";
 
     // Each writes its line to the game log.
@@ -38,8 +40,8 @@ public:
     void Make_Small_Exe_Delay() const {}
     void Show__Leaderboard_Scenario(int scenario, int difficulty, bool submit, int score) const;
     void Show__Leaderboard_Campaign(int campaign, int difficulty, bool submit, int score) const;
-    // The highscore window's texts; the labels take them once the main menu's widgets exist.
-    void Prepare__Show_WHighscore() const {}
+    // The highscore window's texts and its icon; also while not ready.
+    void Prepare__Show_WHighscore() const;
     CXString Prepare__Show_WScenarioCompleted_Text(int turn) const;
 
     void Event__Enemy_Unit_Killed() const;

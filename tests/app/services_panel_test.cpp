@@ -14,6 +14,9 @@ namespace {
 
 TEST_F(AppTest, TheServicesPanelListsTheAchievementsAndClosesAtTheNextTouchEnd) {
     ASSERT_TRUE(Launch());
+    Step_Milliseconds(16);
+    const stage::sdl::SurfacePtr pBefore = stage::sdl::render_offscreen(*stage::driver().running_scene());
+    ASSERT_NE(pBefore, nullptr);
     stage::GameServices& service = stage::game_services();
     qv::root.GameServiceHelper.Show__Achievements_All();
     ASSERT_TRUE(service.panel_open());
@@ -23,10 +26,11 @@ TEST_F(AppTest, TheServicesPanelListsTheAchievementsAndClosesAtTheNextTouchEnd) 
 
     const stage::sdl::SurfacePtr pShot = Shoot("services_panel");
     ASSERT_NE(pShot, nullptr);
-    // The dark panel inside its frame, the frame's gold at its edge, the scene outside.
+    // The dark panel inside its frame, the frame's gold at its edge, the intro as it was outside.
     EXPECT_TRUE(Near(Pixel(*pShot, 700.0f, 60.0f), 13, 18, 31));
     EXPECT_TRUE(Near(Pixel(*pShot, 40.0f, 200.0f), 217, 184, 89));
-    EXPECT_TRUE(Near(Pixel(*pShot, 20.0f, 20.0f), 0, 0, 0));
+    const stage::Color4 outside = Pixel(*pBefore, 20.0f, 20.0f);
+    EXPECT_TRUE(Near(Pixel(*pShot, 20.0f, 20.0f), outside.r, outside.g, outside.b));
 
     // The touch closes the panel and reaches nothing else: the intro stays.
     Touch_At(400.0f, 240.0f);
