@@ -75,6 +75,8 @@ public:
     }
     // Redraws the province borders.
     virtual bool Build_GameZone_Borders() { return false; }
+    // Removes the map's debug tile markers.
+    virtual bool Clear_Test_Markers() { return false; }
 
     // ---- Message boxes ----
     // The computer-turn diplomacy box.

@@ -73,7 +73,10 @@ constexpr std::array<FXaiStepRoutine, CXaiBRAIN::C_Numof_Steps + 1> C_Schedule{
 
 }  // namespace
 
-CXaiBRAIN::CXaiBRAIN() : m_Routines(C_Schedule) { Set_aiSpeed_Index(4); }
+CXaiBRAIN::CXaiBRAIN() : m_Routines(C_Schedule) {
+    Set_aiSpeed_Index(4);
+    m_UnitMacro.Set_Listed_Units(&m_UnitList);
+}
 
 // The diplomacy and battle-group modules disconnect themselves when they go.
 CXaiBRAIN::~CXaiBRAIN() {
@@ -101,6 +104,7 @@ void CXaiBRAIN::Set_AppHooks(CXaiAppHooks* pHooks) {
     m_Helper.Set_AppHooks(pHooks);
     m_Cheat.Set_AppHooks(pHooks);
     m_UnitMicro.Set_AppHooks(pHooks);
+    m_UnitMacro.Set_AppHooks(pHooks);
 }
 
 bool CXaiBRAIN::Initialize() {
@@ -116,6 +120,7 @@ bool CXaiBRAIN::Initialize() {
     m_Cheat.Initialize();
     m_Diplomacy.Set_Helper(&m_Helper);
     m_UnitMicro.Set_UnitMacro(&m_UnitMacro);
+    m_UnitMacro.Set_UnitMicro(&m_UnitMicro);
     Connect_aiSUB_Diplomacy(&m_Diplomacy);
     Connect_aiSUB_UnitMacro(&m_UnitMacro);
     Set_aiSpeed_Index(4);

@@ -73,10 +73,10 @@ int Count_Free_Units(const CXGameHandler& game, const CXList<GOID>& units) {
 }
 
 // The mean of (L / 6) x 30 over the human's other provinces with a known path; 0 without one.
-int Mean_Distance_Term(const CXGameZoneHandler& zones, int zone, POID human) {
+int Mean_Distance_Term(const CXGameZoneHandler& zones, int zone, const CXList<std::int32_t>& humanZones) {
     int sum = 0;
     int count = 0;
-    for (const std::int32_t other : zones.Get_GameZoneList(human)) {
+    for (const std::int32_t other : humanZones) {
         int distance = 0;
         if (other == zone || !zones.Get_Path_Between_GameZones(zone, other, distance)) continue;
         sum += distance / C_Rank_Distance_Step * C_Rank_Per_Distance_Step;
@@ -145,52 +145,98 @@ bool CXaiSUB_UnitBuild::UnitType__BuildingGuard__Allocate(POID player, int& type
     return UnitType__BuildingGuard__Check_Next(player, type);
 }
 
+namespace {
+
+// What the points of a settlement read of its province.
+struct SXaiRankInputs {
+    int humans = 0;
+    int owns = 0;
+    int freeOwns = 0;  // no conquest task, no garrison
+};
+
+bool Is_Free_Unit(const CXGameHandler& game, const CXGameUnit& unit) {
+    return unit.m_aiTask.m_Type != E_AI_UNITTASK___CONQUER_GAMEZONE && !game.Is_GameUnit_Garrison(unit.m_ID);
+}
+
+int Rank_Points(const CXGameHandler& game, int zone, POID human, const SXaiRankInputs& in,
+                const CXList<std::int32_t>& humanZones) {
+    const CXGameZoneHandler& zones = game.Get_GameZoneHandler();
+    int points = C_Rank_Start + C_Rank_Per_Human_Neighbour * Human_Neighbours(zones, zone, human);
+    points -= Mean_Distance_Term(zones, zone, humanZones);
+    if (in.owns >= 2 && in.owns <= 4) points += C_Rank_Per_Free_Unit * in.freeOwns;
+    else if (in.owns >= 5) points += C_Rank_Crowded;
+    if (in.owns >= 2 && in.owns <= 4 && zones.Is_GameZone_Neighbour_With_Player_GameZone(zone, human)) {
+        points += C_Rank_Border_By_Count[static_cast<std::size_t>(in.owns)];
+    }
+    if (in.owns >= 1 && in.owns + 1 < in.humans) points += C_Rank_Outnumbered;
+    if (game.Get_Turn() % 5 == 0 && in.humans == 0) points += C_Rank_Empty_Of_Human_Every_Fifth_Turn;
+    return points;
+}
+
+}  // namespace
+
 int CXaiSUB_UnitBuild::Construction_Get_RankPoints_Building(POID player, GOID settlement) const {
     if (!Is_Ready_To_Use() || m_pGame == nullptr) return C_Rank_Start;
     const CXGameBuilding* pBuilding = m_pGame->Get_GameBuilding_By_Index(settlement);
     if (pBuilding == nullptr) return C_Rank_Start;
-    const CXGameZoneHandler& zones = m_pGame->Get_GameZoneHandler();
     const int zone = pBuilding->m_GameZoneIndex;
     const POID human = m_pGame->Get_Human_Player_ID();
-    const int humans = static_cast<int>(m_pGame->Get_UnitList_In_GameZone_By_Poid(human, zone).size());
+    SXaiRankInputs in;
+    in.humans = static_cast<int>(m_pGame->Get_UnitList_In_GameZone_By_Poid(human, zone).size());
     const CXList<GOID> own = m_pGame->Get_UnitList_In_GameZone_By_Poid(player, zone);
-    const int owns = static_cast<int>(own.size());
+    in.owns = static_cast<int>(own.size());
+    in.freeOwns = Count_Free_Units(*m_pGame, own);
+    return Rank_Points(*m_pGame, zone, human, in, m_pGame->Get_GameZoneHandler().Get_GameZoneList(human));
+}
 
-    int points = C_Rank_Start + C_Rank_Per_Human_Neighbour * Human_Neighbours(zones, zone, human);
-    points -= Mean_Distance_Term(zones, zone, human);
-    if (owns >= 2 && owns <= 4) points += C_Rank_Per_Free_Unit * Count_Free_Units(*m_pGame, own);
-    else if (owns >= 5) points += C_Rank_Crowded;
-    if (owns >= 2 && owns <= 4 && zones.Is_GameZone_Neighbour_With_Player_GameZone(zone, human)) {
-        points += C_Rank_Border_By_Count[static_cast<std::size_t>(owns)];
+std::vector<SXaiRankedBuilding> CXaiSUB_UnitBuild::Construction_Rank_Buildings(POID player) const {
+    std::vector<SXaiRankedBuilding> ranked;
+    if (!Is_Ready_To_Use() || m_pGame == nullptr) return ranked;
+    const CXGameHandler& game = *m_pGame;
+    const CXGameZoneHandler& zones = game.Get_GameZoneHandler();
+    const POID human = game.Get_Human_Player_ID();
+    // One walk over the units gives every province's counts.
+    std::array<SXaiRankInputs, C_Max_GameZones> census{};
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        const CXGameObject* pObject = game.Get_GameObject(id);
+        if (pObject == nullptr || pObject->m_Kind != E_GAMEOBJECT_KIND___UNIT ||
+            (pObject->m_Owner != human && pObject->m_Owner != player) || !zones.Has_GameZone_Index(pObject->m_Tile)) {
+            continue;
+        }
+        const int zone = zones.Get_GameZone_Index(pObject->m_Tile);
+        if (!Is_Valid_GameZone_Index(zone)) continue;
+        SXaiRankInputs& in = census[static_cast<std::size_t>(zone)];
+        if (pObject->m_Owner == human) in.humans += 1;
+        if (pObject->m_Owner == player) {
+            in.owns += 1;
+            // The handler makes every object of the unit kind a unit.
+            in.freeOwns += Is_Free_Unit(game, static_cast<const CXGameUnit&>(*pObject)) ? 1 : 0;
+        }
     }
-    if (owns >= 1 && owns + 1 < humans) points += C_Rank_Outnumbered;
-    if (m_pGame->Get_Turn() % 5 == 0 && humans == 0) points += C_Rank_Empty_Of_Human_Every_Fifth_Turn;
-    return points;
+    const CXList<std::int32_t> humanZones = zones.Get_GameZoneList(human);
+    for (const GOID id : game.Get_BuildingList(player)) {
+        const CXGameBuilding* pBuilding = game.Get_GameBuilding_By_Index(id);
+        if (pBuilding == nullptr || pBuilding->m_IsRuin || pBuilding->m_Owner != player) continue;
+        const int zone = pBuilding->m_GameZoneIndex;
+        const SXaiRankInputs in = Is_Valid_GameZone_Index(zone) ? census[static_cast<std::size_t>(zone)] : SXaiRankInputs{};
+        ranked.push_back({id, Rank_Points(game, zone, human, in, humanZones)});
+    }
+    // Stable: on equal points the rules' list order stands.
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const SXaiRankedBuilding& a, const SXaiRankedBuilding& b) { return a.m_Points > b.m_Points; });
+    return ranked;
 }
 
 CXList<GOID> CXaiSUB_UnitBuild::Construction_Get_Ranked_Building_List(POID player) const {
-    if (!Is_Ready_To_Use() || m_pGame == nullptr) return {};
-    struct SRanked {
-        GOID id;
-        int points;
-    };
-    std::vector<SRanked> candidates;
-    for (const GOID id : m_pGame->Get_BuildingList(player)) {
-        const CXGameBuilding* pBuilding = m_pGame->Get_GameBuilding_By_Index(id);
-        if (pBuilding == nullptr || pBuilding->m_IsRuin || pBuilding->m_Owner != player) continue;
-        candidates.push_back({id, Construction_Get_RankPoints_Building(player, id)});
-    }
-    // Stable: on equal points the rules' list order stands.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const SRanked& a, const SRanked& b) { return a.points > b.points; });
     CXList<GOID> ranked;
+    if (!Is_Ready_To_Use() || m_pGame == nullptr) return ranked;
     CXString lines;
-    for (const SRanked& c : candidates) {
-        ranked.push_back(c.id);
+    for (const SXaiRankedBuilding& c : Construction_Rank_Buildings(player)) {
+        ranked.push_back(c.m_ID);
         lines += "buiID: ";
-        lines += c.id;
+        lines += c.m_ID;
         lines += " - ";
-        lines += c.points;
+        lines += c.m_Points;
         lines += "\n";
     }
     lines += "\n";
@@ -220,6 +266,17 @@ bool CXaiSUB_UnitBuild::Construction_Get_Building_To_Build_In(POID player, int u
     return false;
 }
 
+namespace {
+
+bool Has_Free_Object_Slot(const CXGameHandler& game) {
+    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
+        if (game.Get_GameObject(id) == nullptr) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool BRAIN__Build_Units(CXaiBRAIN& brain, POID player) {
     CXaiPhysicalBODY* pBody = brain.Body();
     if (pBody != nullptr) pBody->Clear_All_Actions();
@@ -235,6 +292,8 @@ bool BRAIN__Build_Units(CXaiBRAIN& brain, POID player) {
         CXaiSUB_UnitBuild::C_Max_Field_Units) {
         return false;
     }
+    // A full object table refuses the build when it plays; queuing it would only repeat it.
+    if (!Has_Free_Object_Slot(*pGame)) return false;
     GOID settlement = 0;
     if (!build.Construction_Get_Building_To_Build_In(player, type, settlement)) return false;
     const CXGameBuilding* pBuilding = pGame->Get_GameBuilding_By_Index(settlement);

@@ -3,6 +3,7 @@
 // settlement-guard type, and the ranking of the settlements to build in.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ai/CXaiSUB_Modules.h"
 #include "engine/core/CXList.h"
@@ -18,6 +19,12 @@ struct SXaiBuildOrderRow {
     std::int32_t m_Row;
     std::array<std::int32_t, 12> m_Types;
     std::int32_t m_GuardType;
+};
+
+// A settlement of the ranking and its points.
+struct SXaiRankedBuilding {
+    GOID m_ID;
+    int m_Points;
 };
 
 class CXaiSUB_UnitBuild : public CXaiSUB_Module {
@@ -45,6 +52,9 @@ public:
     void UnitType__BuildingGuard__Calculate_Next(POID /*player*/) const {}
 
     int Construction_Get_RankPoints_Building(POID player, GOID settlement) const;
+    // Every intact settlement of the player with its points, best first; the provinces' counts
+    // come from one walk over the units.
+    std::vector<SXaiRankedBuilding> Construction_Rank_Buildings(POID player) const;
     // Best first; written to the test log.
     CXList<GOID> Construction_Get_Ranked_Building_List(POID player) const;
     bool Construction_Get_Building_To_Build_In(POID player, GOID& settlement) const;

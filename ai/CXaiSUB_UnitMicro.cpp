@@ -1,6 +1,7 @@
 #include "ai/CXaiSUB_UnitMicro.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -57,6 +58,40 @@ bool CXaiSUB_UnitMicro::Consider__Idle_Unit_Goto_Front_GameZone_RallyTile(GOID u
         return false;
     }
     return !zones.Is_GameZone_Neighbour_With_Player_GameZone(zones.Get_GameZone_Index(pUnit->m_Tile), human);
+}
+
+bool CXaiSUB_UnitMicro::Consider__Idle_Unit__Move_Closer_To_RallyTile(GOID unit, CXRowCol& tile) const {
+    const CXGameUnit* pUnit = m_pGame != nullptr ? m_pGame->Get_GameUnit_By_Index(unit) : nullptr;
+    const CXWorldmapNode* pMap = m_pGame != nullptr ? m_pGame->Get_Worldmap_Node() : nullptr;
+    if (!Is_Ready_To_Use() || pUnit == nullptr || pMap == nullptr || m_pMacro == nullptr) return false;
+    const POID owner = pUnit->m_Owner;
+    CXRowCol rally;
+    int zone = 0;
+    const bool found = pUnit->m_bgInGroup
+                           ? m_pMacro->Get_BattleGroup_Rallytile_GameZone(owner, pUnit->m_bgID, zone) &&
+                                 m_pMacro->Get_GameZone_RallyTile(owner, zone, rally)
+                           : m_pMacro->Get_GameZone_RallyTile_By_Tile(owner, pUnit->m_Tile, rally);
+    if (!found || pUnit->m_Tile == rally || pMap->Is_Neighbour_Tiles(pUnit->m_Tile, rally)) return false;
+    if (!m_pGame->Is_GameObject_Present_At_Tile(rally) && !m_pGame->Is_Enemy_GameUnit_Close_By(rally, 1, owner, true)) {
+        tile = rally;
+        return true;
+    }
+    struct SPass {
+        int ring;
+        int enemyFreeSteps;
+    };
+    constexpr std::array<SPass, 3> C_Passes{{{1, 2}, {1, 1}, {2, 1}}};
+    for (const SPass& pass : C_Passes) {
+        for (const CXRowCol& c : pMap->Get_Surrounding_Tiles(rally, pass.ring)) {
+            if (m_pGame->Is_GameObject_Present_At_Tile(c) ||
+                m_pGame->Is_Enemy_GameUnit_Close_By(c, pass.enemyFreeSteps, owner, true)) {
+                continue;
+            }
+            tile = c;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CXaiSUB_UnitMicro::Check_Basic_Data_Can_Do_GameZone_Rescue_Now(POID player, GOID unit, int zone) const {

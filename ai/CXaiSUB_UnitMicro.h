@@ -29,6 +29,8 @@ public:
     void Set_UnitMacro(const CXaiSUB_UnitMacro* pMacro) { m_pMacro = pMacro; }
 
     bool Consider__Idle_Unit_Goto_Front_GameZone_RallyTile(GOID unit) const;
+    // A free tile at or near the rally tile of the unit's group (or of its own province).
+    bool Consider__Idle_Unit__Move_Closer_To_RallyTile(GOID unit, CXRowCol& tile) const;
     bool Check_Basic_Data_Can_Do_GameZone_Rescue_Now(POID player, GOID unit, int zone) const;
     int Get_Numof_Units_aiTask_Rescue_GameZone(POID player, int zone) const;
     int Get_Numof_Units_That_Can_Do_GameZone_Rescue(POID player, int zone) const;

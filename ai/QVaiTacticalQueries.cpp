@@ -1,7 +1,10 @@
 #include "ai/QVaiTacticalQueries.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ai/CXaiAppHooks.h"
 #include "ai/CXaiBRAIN.h"
@@ -21,6 +24,10 @@ SXaiQueryCounters& aiX__Query_Counters() {
 }
 
 namespace {
+
+constexpr int C_Min_Step_Cost = 2;
+// The widest area the map's tile scans hold.
+constexpr int C_Max_Scan_Steps = 5;
 
 // What every query reads; only built when the map node exists.
 struct SXaiQuery {
@@ -89,6 +96,14 @@ const CXGameUnit* Enemy_At(const SXaiQuery& q, const CXRowCol& tile, POID player
     const CXGameUnit* pEnemy = q.game.Get_GameUnit_By_Index(q.game.Get_GameUnit_ID_At_Tile(tile));
     if (pEnemy == nullptr || aiX__Unit_Type_Of(q.game, pEnemy->m_ID) == nullptr) return nullptr;
     return pEnemy;
+}
+
+// Each step costs two move points or more and the first is always possible: with no enemy
+// within that many steps of the unit's movable tiles (beyond of them), a search of those tiles
+// for one is spared. False when the area is wider than a scan holds.
+bool No_Enemy_Within_Reach(const SXaiQuery& q, const CXGameUnit& unit, int beyond) {
+    const int reach = std::max(1, unit.m_MovePoints / C_Min_Step_Cost) + beyond;
+    return reach <= C_Max_Scan_Steps && !q.game.Is_Enemy_GameUnit_Close_By(unit.m_Tile, reach, unit.m_Owner, false);
 }
 
 bool In_Own_Settlement(const SXaiQuery& q, const CXGameUnit& unit) {
@@ -173,9 +188,36 @@ bool aiX__Get_Tile___Move_To_Attack_Enemy_None_Ranged___ThisTurn(const CXaiBRAIN
     if (!q) return false;
     const CXGameUnit* pUnit = q->game.Get_GameUnit_By_Index(unit);
     if (pUnit == nullptr) return false;
+    if (No_Enemy_Within_Reach(*q, *pUnit, 1)) return false;
     const CXTileList movable = q->Movable(unit);
     if (movable.empty()) return false;
     const CXwmVisionHandler& vision = q->game.Get_VisionHandler();
+    // The seen enemies next to each free movable tile, in tile and ring order, gathered once for
+    // the four passes; the forecast is the same from every tile, so each enemy's is made once.
+    struct SCandidate {
+        CXRowCol tile;
+        GOID enemy;
+        bool garrison;
+        bool river;
+    };
+    std::vector<SCandidate> candidates;
+    for (const CXRowCol& tile : movable) {
+        if (q->game.Is_GameUnit_Present_At_Tile(tile)) continue;
+        const bool river = q->River_Without_Road(tile);
+        for (const CXRowCol& around : q->Ring(tile)) {
+            if (!vision.Is_Tile_In_Vision(pUnit->m_Owner, around)) continue;
+            const CXGameUnit* pEnemy = Enemy_At(*q, around, pUnit->m_Owner);
+            if (pEnemy != nullptr) candidates.push_back({tile, pEnemy->m_ID, q->game.Is_GameUnit_Garrison(pEnemy->m_ID), river});
+        }
+    }
+    std::vector<std::pair<GOID, SXBattleData>> forecasts;
+    const auto forecast = [&](GOID enemy) -> const SXBattleData& {
+        for (const auto& f : forecasts) {
+            if (f.first == enemy) return f.second;
+        }
+        forecasts.emplace_back(enemy, q->Predict(unit, pUnit->m_Tile, enemy));
+        return forecasts.back().second;
+    };
     struct SPass {
         bool garrisons;
         bool rivers;
@@ -185,21 +227,16 @@ bool aiX__Get_Tile___Move_To_Attack_Enemy_None_Ranged___ThisTurn(const CXaiBRAIN
     int best = 0;
     CXRowCol destination;
     for (const SPass& pass : C_Passes) {
-        for (const CXRowCol& tile : movable) {
-            if (q->game.Is_GameUnit_Present_At_Tile(tile) || (!pass.rivers && q->River_Without_Road(tile))) continue;
-            for (const CXRowCol& around : q->Ring(tile)) {
-                if (!vision.Is_Tile_In_Vision(pUnit->m_Owner, around)) continue;
-                const CXGameUnit* pEnemy = Enemy_At(*q, around, pUnit->m_Owner);
-                if (pEnemy == nullptr || (!pass.garrisons && q->game.Is_GameUnit_Garrison(pEnemy->m_ID))) continue;
-                const SXBattleData battle = q->Predict(unit, pUnit->m_Tile, pEnemy->m_ID);
-                if (battle.m_Valid == 0) continue;
-                const int score = SXaiQuery::Score(battle);
-                if (!found || score > best) {
-                    found = true;
-                    best = score;
-                    destination = tile;
-                    target = pEnemy->m_ID;
-                }
+        for (const SCandidate& c : candidates) {
+            if ((!pass.rivers && c.river) || (!pass.garrisons && c.garrison)) continue;
+            const SXBattleData& battle = forecast(c.enemy);
+            if (battle.m_Valid == 0) continue;
+            const int score = SXaiQuery::Score(battle);
+            if (!found || score > best) {
+                found = true;
+                best = score;
+                destination = c.tile;
+                target = c.enemy;
             }
         }
         if (!found) continue;
@@ -215,6 +252,7 @@ bool aiX__Get_Tile___Move_To_Defend_And_Block_Archer___ThisTurn(const CXaiBRAIN&
     if (!q) return false;
     const CXGameUnit* pUnit = q->game.Get_GameUnit_By_Index(unit);
     if (pUnit == nullptr) return false;
+    if (No_Enemy_Within_Reach(*q, *pUnit, 1)) return false;
     const CXDiplomacyHandler& diplomacy = q->game.Get_DiplomacyHandler();
     for (const CXRowCol& tile : q->Movable(unit)) {
         if (q->game.Is_GameUnit_Present_At_Tile(tile) || q->River_Without_Road(tile)) continue;
@@ -240,18 +278,24 @@ bool aiX__Get_Tile___Archer_Move_To_Attack___ThisTurn(const CXaiBRAIN& brain, GO
     if (!q) return false;
     const CXGameUnit* pArcher = q->game.Get_GameUnit_By_Index(archer);
     const CXGameUnitType* pType = aiX__Unit_Type_Of(q->game, archer);
-    if (pArcher == nullptr || pType == nullptr) return false;
+    if (pArcher == nullptr || pType == nullptr || No_Enemy_Within_Reach(*q, *pArcher, pType->m_AttackRange)) return false;
     const CXTileList movable = q->Movable(archer);
     if (movable.empty()) return false;
     const CXwmVisionHandler& vision = q->game.Get_VisionHandler();
+    // What the second pass asks of a tile again is kept from the first: 0 not asked, 1 no, 2 yes.
+    std::vector<std::uint8_t> inRange(movable.size(), 0);
     for (const bool awayFromEnemy : {true, false}) {
-        for (const CXRowCol& tile : movable) {
+        for (std::size_t i = 0; i < movable.size(); ++i) {
+            const CXRowCol& tile = movable[i];
             if (tile == pArcher->m_Tile || !vision.Is_Tile_In_Vision(pArcher->m_Owner, tile) ||
                 q->game.Is_GameObject_Present_At_Tile(tile)) {
                 continue;
             }
             if (awayFromEnemy && q->game.Is_Tile_Adjacent_To_Enemy_GameUnit(tile, pArcher->m_Owner)) continue;
-            if (!q->game.Is_Enemy_GameUnit_Close_By(tile, pType->m_AttackRange, pArcher->m_Owner, false)) continue;
+            if (inRange[i] == 0) {
+                inRange[i] = q->game.Is_Enemy_GameUnit_Close_By(tile, pType->m_AttackRange, pArcher->m_Owner, false) ? 2 : 1;
+            }
+            if (inRange[i] == 1) continue;
             if (Take_Path(Path_Check(*q, archer, tile), path)) return true;
         }
     }
@@ -304,22 +348,34 @@ bool aiX__Consider_Call_Unit_Reinforcement(const CXaiBRAIN& brain, GOID unit, GO
     const CXGameUnit* pUnit = q->game.Get_GameUnit_By_Index(unit);
     if (pUnit == nullptr || brain.Get_UnitList().empty()) return false;
     const float span = q->Tile_Span();
+    // The candidates in list order with their distance; each one's path is searched at most
+    // once, at the first range that takes it in (a failed path stays failed at wider ones).
+    struct SCandidate {
+        GOID id;
+        float distance;
+        bool searched;
+    };
     const auto search = [&](bool sameGroup) {
+        std::vector<SCandidate> candidates;
+        for (const GOID id : brain.Get_UnitList()) {
+            const CXGameUnit* pC = q->game.Get_GameUnit_By_Index(id);
+            const CXGameUnitType* pType = aiX__Unit_Type_Of(q->game, id);
+            if (pC == nullptr || pType == nullptr || pC->m_MovePoints == 0 || pC->m_FoughtThisTurn) continue;
+            if (sameGroup ? !(pC->m_bgInGroup && pC->m_bgID == pUnit->m_bgID) : !pC->m_aiUsedAsReinforcement) {
+                continue;
+            }
+            if (pType->m_IsHealer || pType->m_IsScout || id == unit || pC->m_aiTask.m_Type != E_AI_UNITTASK___NONE ||
+                pC->m_HealthPoints <= 6 || In_Own_Settlement(*q, *pC)) {
+                continue;
+            }
+            candidates.push_back({id, q->map.Get_Tile_Distance(pC->m_Tile, pUnit->m_Tile), false});
+        }
         for (int k = 3; k <= 8; ++k) {
-            for (const GOID id : brain.Get_UnitList()) {
-                const CXGameUnit* pC = q->game.Get_GameUnit_By_Index(id);
-                const CXGameUnitType* pType = aiX__Unit_Type_Of(q->game, id);
-                if (pC == nullptr || pType == nullptr || pC->m_MovePoints == 0 || pC->m_FoughtThisTurn) continue;
-                if (sameGroup ? !(pC->m_bgInGroup && pC->m_bgID == pUnit->m_bgID) : !pC->m_aiUsedAsReinforcement) {
-                    continue;
-                }
-                if (pType->m_IsHealer || pType->m_IsScout || id == unit || pC->m_aiTask.m_Type != E_AI_UNITTASK___NONE ||
-                    pC->m_HealthPoints <= 6 || In_Own_Settlement(*q, *pC)) {
-                    continue;
-                }
-                if (q->map.Get_Tile_Distance(pC->m_Tile, pUnit->m_Tile) > span * static_cast<float>(k)) continue;
-                if (!Take_Path(q->Long_Path(id, pUnit->m_Tile), path)) continue;
-                reinforcement = id;
+            for (SCandidate& c : candidates) {
+                if (c.searched || c.distance > span * static_cast<float>(k)) continue;
+                c.searched = true;
+                if (!Take_Path(q->Long_Path(c.id, pUnit->m_Tile), path)) continue;
+                reinforcement = c.id;
                 return true;
             }
         }

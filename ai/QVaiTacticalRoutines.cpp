@@ -284,8 +284,5 @@ bool BRAIN__Guard_Buildings__Build_New_Unit_To_Guard(CXaiBRAIN&, POID) { return 
 bool BRAIN__Guard_Buildings__Move_Unit_To_Guard(CXaiBRAIN&, POID) { return false; }
 bool BRAIN__Move_FrontLine_GameZone_Unit_To_Neighbour_GZ(CXaiBRAIN&, POID) { return false; }
 
-bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Initiate(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
-bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Update(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
-bool BRAIN__Move_To_RallyTile(CXaiBRAIN& brain, POID) { return Queue_Nothing(brain); }
 
 }  // namespace qv

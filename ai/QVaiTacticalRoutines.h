@@ -27,8 +27,7 @@ bool BRAIN__Guard_Buildings__Build_New_Unit_To_Guard(CXaiBRAIN& brain, POID play
 bool BRAIN__Guard_Buildings__Move_Unit_To_Guard(CXaiBRAIN& brain, POID player);
 bool BRAIN__Move_FrontLine_GameZone_Unit_To_Neighbour_GZ(CXaiBRAIN& brain, POID player);
 
-// The battle-group, rescue, rally, front, return-home, healing and building steps; they queue
-// nothing until their rules are built.
+// The battle-group, rescue, rally, front, return-home and healing steps.
 bool BRAIN__Rescue_GameZone(CXaiBRAIN& brain, POID player);
 bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Initiate(CXaiBRAIN& brain, POID player);
 bool BRAIN__BattleGroup__Conquer_Enemy_GameZone__Update(CXaiBRAIN& brain, POID player);

@@ -3,6 +3,7 @@
 #include "engine/core/CXFileKeyValueHandler.h"
 #include "engine/core/CXInternalRoot.h"
 #include "engine/core/CXExternalRoot.h"
+#include "game/CXGameObject.h"
 
 namespace qv {
 namespace {
@@ -27,6 +28,15 @@ int Entry_Value(const CXStringArray& entries, int index) {
     return index < 0 || index >= static_cast<int>(entries.size()) ? 0 : entries[static_cast<std::size_t>(index)].ToInteger();
 }
 
+constexpr int C_Difficulty_Levels = 4;
+
+// The entry of a campaign's or scenario's score at a difficulty level; -1 (no entry) for a level
+// outside the four, or a row so large that a damaged setting must have named it.
+int Score_Slot(int row, int difficulty) {
+    if (difficulty < 0 || difficulty >= C_Difficulty_Levels || row < 0 || row > 1000) return -1;
+    return C_Difficulty_Levels * row + difficulty;
+}
+
 constexpr int C_Scenario_Score_Entries = 5;
 constexpr int C_Scenario_Highscore_Entries = 40;
 constexpr int C_Campaign_Highscore_Entries = 8;
@@ -43,27 +53,30 @@ void CAppSys::SDX_Helper__Save_ScenarioScore_To_SDXFile(int scenario, int turns)
 
 int CAppSys::SDX_Helper__Get_ScenarioScores_Sum__From_LoadedSDXString(const CXString& list) {
     int sum = 0;
-    for (const CXString& entry : Entries(list, C_Scenario_Score_Entries)) sum += entry.ToInteger();
+    // A damaged list may hold entries near the int limits: the sum stops there.
+    for (const CXString& entry : Entries(list, C_Scenario_Score_Entries)) {
+        sum = game_object::Saturated_Sum(sum, entry.ToInteger());
+    }
     return sum;
 }
 
 int CAppSys::SDX_Helper__Get_Total_Campaign_Score() {
     const CXStringArray entries = Entries(Get_Value__SDX_currentScenarioScores(), C_Scenario_Score_Entries);
     int sum = 0;
-    for (int i = 0; i < 4; ++i) sum += Entry_Value(entries, i);
+    for (int i = 0; i < 4; ++i) sum = game_object::Saturated_Sum(sum, Entry_Value(entries, i));
     return sum;
 }
 
 int CAppSys::SDX_Helper__Get_Highscore_For_Campaign__From_LoadedSDXString(int campaign, int difficulty,
                                                                           const CXString& list) {
     if (campaign < 0) return 0;
-    return Entry_Value(Entries(list, C_Campaign_Highscore_Entries), 4 * campaign + difficulty);
+    return Entry_Value(Entries(list, C_Campaign_Highscore_Entries), Score_Slot(campaign, difficulty));
 }
 
 void CAppSys::SDX_Helper__Save_Highscore_For_Campaign_To_SDXFile(int campaign, int difficulty, int value) const {
     if (campaign < 0 || campaign > 1) return;
     CXStringArray entries = Entries(Get_Value__SDX_highscoreCampaigns(), C_Campaign_Highscore_Entries);
-    entries.Update_Element(4 * campaign + difficulty, CXString(value));
+    entries.Update_Element(Score_Slot(campaign, difficulty), CXString(value));
     Set_Value__SDX_highscoreCampaigns(Join(entries, entries.size()));
 }
 
@@ -80,14 +93,14 @@ int CAppSys::SDX_Helper__Get_ScenarioScore__From_LoadedSDXString(int scenario, c
 int CAppSys::SDX_Helper__Get_Scenario_Highscore__From_LoadedSDXString(int campaign, int scenario, int difficulty,
                                                                       const CXString& list) {
     if (campaign != 0 || root.CampaignHandler.Get_Scenario_Pointer_By_ID(campaign, scenario) == nullptr) return 0;
-    return Entry_Value(Entries(list, C_Scenario_Highscore_Entries), 4 * scenario + difficulty);
+    return Entry_Value(Entries(list, C_Scenario_Highscore_Entries), Score_Slot(scenario, difficulty));
 }
 
 void CAppSys::SDX_Helper__Save_Scenario_Highscore_To_SDXFile(int campaign, int scenario, int difficulty,
                                                              int value) const {
     if (root.CampaignHandler.Get_Campaign_Pointer_By_ID(campaign) == nullptr) return;
     CXStringArray entries = Entries(Get_Value__SDX_highscoreScenarios(), C_Scenario_Highscore_Entries);
-    entries.Update_Element(4 * scenario + difficulty, CXString(value));
+    entries.Update_Element(Score_Slot(scenario, difficulty), CXString(value));
     Set_Value__SDX_highscoreScenarios(Join(entries, entries.size()));
 }
 

@@ -112,8 +112,9 @@ CXString CAppSys::Get_Value__SDX_campaignsCompleted() { return Get_Text(SDX_camp
 
 int CAppSys::Get_Stored_Count__SDX_killedUnitsCount() {
     const CXString text = Get_Value__SDX_killedUnitsCount();
-    // The missing marker is no count: a lost record starts again from none.
-    return Is_Missing(text) ? 0 : text.ToInteger();
+    // The missing marker is no count, nor is a negative one: a lost or damaged record starts
+    // again from none.
+    return Is_Missing(text) ? 0 : std::max(text.ToInteger(), 0);
 }
 
 void CAppSys::Set_Value__SDX_music(int value) const {

@@ -3,6 +3,7 @@
 #include "app/CAppSys.h"
 #include "app/QVAppWindows.h"
 #include "engine/core/CXFileKeyValueHandler.h"
+#include "game/CXGameObject.h"
 #include "game/CXGameRoot.h"
 #include "stage/game_services.h"
 
@@ -130,7 +131,7 @@ void CXGameServiceHelper::Unlock_All(std::initializer_list<int> indexes) const {
 
 void CXGameServiceHelper::Event__Enemy_Unit_Killed() const {
     if (!Is_Ready_To_Use()) return;
-    const int count = CAppSys::Get_Stored_Count__SDX_killedUnitsCount() + 1;
+    const int count = game_object::Saturated_Sum(CAppSys::Get_Stored_Count__SDX_killedUnitsCount(), 1);
     APP.Set_Value__SDX_killedUnitsCount(CXString(count));
     switch (count) {
         case 10: Unlock_All({0}); break;

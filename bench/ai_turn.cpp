@@ -3,7 +3,7 @@
 // advanced by the pending delay before each frame. Planning is the start of thinking and every
 // step routine's call; a frame is one paced update (a refill and an action). The counters give the median and worst planning time of a turn in ms, the worst
 // frame in ms, refills per step, steps cut at 201 calls, and the pathfinder and forecast calls
-// of the queries per turn. Times are the thread's processor time.
+// of the queries per turn. Times are the thread's processor time, less the cost of reading it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,6 +37,20 @@ constexpr int kComputerPlayers = 5;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// What a pair of clock reads adds to the span between them (the reads are system calls): the
+// least of many back-to-back pairs, taken off every timed span.
+double Clock_Pair_Ms() {
+    Clock::duration least = Clock::duration::max();
+    for (int i = 0; i < 2000; ++i) {
+        const auto a = Clock::now();
+        least = std::min(least, Clock::now() - a);
+    }
+    return Ms(least);
+}
+double g_ClockPairMs = 0.0;
+
+double Span_Ms(Clock::time_point start) { return std::max(0.0, Ms(Clock::now() - start) - g_ClockPairMs); }
+
 // The schedule's routines, each timed into the planning time of the running turn.
 std::array<qv::FXaiStepRoutine, qv::CXaiBRAIN::C_Numof_Steps + 1> g_Schedule{};
 double g_RoutineMs = 0.0;
@@ -45,7 +59,7 @@ template <int Step>
 bool Timed_Routine(qv::CXaiBRAIN& brain, qv::POID player) {
     const auto start = Clock::now();
     const bool queued = g_Schedule[Step](brain, player);
-    g_RoutineMs += Ms(Clock::now() - start);
+    g_RoutineMs += Span_Ms(start);
     return queued;
 }
 
@@ -67,7 +81,7 @@ STurnFigures Play_Turn(qv_test::HeadlessAiGame& ai, qv::POID player) {
     g_RoutineMs = 0.0;
     auto start = Clock::now();
     ai.Begin_Computer_Turn(player);
-    const double beginMs = Ms(Clock::now() - start);
+    const double beginMs = Span_Ms(start);
     while (ai.body.Is_GameControl_Active()) {
         const bool refill = ai.body.Get_Next_Index() >= static_cast<int>(ai.body.Get_Actions().size());
         const int step = ai.brain.Get_Step();
@@ -75,7 +89,7 @@ STurnFigures Play_Turn(qv_test::HeadlessAiGame& ai, qv::POID player) {
         ai.Advance_Milliseconds(ai.body.Get_Delay());
         start = Clock::now();
         ai.body.Update_GameControl();
-        const double ms = Ms(Clock::now() - start);
+        const double ms = Span_Ms(start);
         figures.worstFrameMs = std::max(figures.worstFrameMs, ms);
         if (refill && ai.body.Is_GameControl_Active()) {
             figures.refills += 1;
@@ -92,6 +106,7 @@ void BM_ComputerTurns_FullScenario(benchmark::State& state) {
     long refills = 0;
     long capped = 0;
     qv::SXaiQueryCounters counters;
+    g_ClockPairMs = Clock_Pair_Ms();
     for (auto _ : state) {
         qv_test::HeadlessAiGame ai({.folder = std::filesystem::temp_directory_path() / "ironvaunt_bench_ai_turn"});
         if (!qv_test::Build_Full_Scenario(ai, kSeed)) {
@@ -114,6 +129,7 @@ void BM_ComputerTurns_FullScenario(benchmark::State& state) {
     }
     std::sort(planning.begin(), planning.end());
     const double turns = static_cast<double>(planning.size());
+    state.counters["clock_pair_us"] = g_ClockPairMs * 1000.0;
     state.counters["planning_median_ms"] = planning[planning.size() / 2];
     state.counters["planning_worst_ms"] = planning.back();
     state.counters["frame_worst_ms"] = worstFrame;

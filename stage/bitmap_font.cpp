@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "stage/files.h"
 #include "stage/log.h"
@@ -118,7 +119,10 @@ BitmapFont* BitmapFont::parse(std::string_view text, const std::string& folder, 
         if (tag == "info") {
             while (line.next(kv)) {
                 if (kv.key == "face") parsed.face = std::string(kv.value);
-                if (kv.key == "size") parsed.size = std::llabs(to_int(kv.value));
+                if (kv.key == "size") {
+                    // The most negative value has no positive counterpart.
+                    parsed.size = std::llabs(std::max(to_int(kv.value), -std::numeric_limits<long long>::max()));
+                }
             }
         } else if (tag == "common") {
             parsed.has_common = true;
@@ -216,8 +220,9 @@ bool BitmapFont::build(const Parsed& parsed, const std::string& folder) {
     for (const Parsed::RawGlyph& g : parsed.glyphs) {
         const bool page_ok = g.page >= 0 && g.page < parsed.pages;
         const Texture* page = page_ok ? m_pages[static_cast<std::size_t>(g.page)].get() : nullptr;
+        // Compared as differences: a damaged file's values may sit at the limits of long long.
         const bool rect_ok = page && g.x >= 0 && g.y >= 0 && g.width >= 0 && g.height >= 0 &&
-                             g.x + g.width <= page->width() && g.y + g.height <= page->height();
+                             g.width <= page->width() - g.x && g.height <= page->height() - g.y;
         if (g.id < 0 || g.id > 0x10FFFF || !rect_ok) {
             log_warning(fail + "skips glyph " + std::to_string(g.id) + ": outside its page");
             continue;

@@ -114,7 +114,9 @@ void FileSystem::rebuild_default_paths() {
 }
 
 std::string FileSystem::full_path(const std::string& name) const {
-    if (name.empty()) return {};
+    // The system would read a name only up to a NUL byte: "a.png" and "a.png\0b" would name one
+    // file under two names.
+    if (name.empty() || name.find('\0') != std::string::npos) return {};
     if (is_absolute(name)) return is_regular_file(name) ? name : std::string();
     if (const auto it = m_cache.find(name); it != m_cache.end()) return it->second;
     for (const std::string& entry : m_paths) {

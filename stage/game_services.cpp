@@ -47,7 +47,11 @@ bool decode(const std::string& text, bool& signedIn, std::map<std::string, std::
             std::vector<long long>& list = scores[id];
             long long value = 0;
             while (words >> value) list.push_back(value);
-            if (!words.eof() || list.empty() || list.size() > GameServices::kScoresKept) return false;
+            // The writer keeps them lowest first; the best is read from the front.
+            if (!words.eof() || list.empty() || list.size() > GameServices::kScoresKept ||
+                !std::is_sorted(list.begin(), list.end())) {
+                return false;
+            }
         } else if (kind == "achievement") {
             std::string id;
             int order = 0;
@@ -58,6 +62,10 @@ bool decode(const std::string& text, bool& signedIn, std::map<std::string, std::
         } else {
             return false;
         }
+    }
+    // Each unlock numbers the next first unlock: no order beyond the number of unlocks is written.
+    for (const auto& entry : unlocks) {
+        if (static_cast<std::size_t>(entry.second) > unlocks.size()) return false;
     }
     return sawEnd;
 }

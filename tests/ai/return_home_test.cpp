@@ -47,5 +47,19 @@ TEST_F(ReturnHomeTest, AnIdleUnitAbroadIsSentToTheRallyTileOfItsNearestProvince)
     EXPECT_EQ(CXRowCol(Unit(unit).m_aiTask.m_TargetRow, Unit(unit).m_aiTask.m_TargetCol), rally);
 }
 
+// Task kinds 1 and 2 only arrive in stored games; such a unit is busy, never walked as idle.
+TEST_F(ReturnHomeTest, UnitsOnTheStoredOnlyTaskKindsAreNotIdle) {
+    Game().Get_GameZoneHandler().Get_GameZone_Pointer_By_ID(2)->m_Distances[3] = {true, 4};
+    for (const int kind : {1, qv::E_AI_UNITTASK___MOVE_TO_GUARD, qv::E_AI_UNITTASK___NONE}) {
+        Game().Release_All_Player_Units(kAI);
+        const GOID unit = Add_Unit(kAI, {5, 9});  // province 2, nobody's
+        qv::CXaiUnitTask task;
+        task.m_Type = kind;
+        Unit(unit).Set_aiUnitTask(task);
+        EXPECT_EQ(Step(), kind == qv::E_AI_UNITTASK___NONE) << kind;
+        if (kind != qv::E_AI_UNITTASK___NONE) EXPECT_EQ(Unit(unit).m_aiTask.m_Type, kind);
+    }
+}
+
 }  // namespace
 }  // namespace ai_test

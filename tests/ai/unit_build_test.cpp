@@ -24,6 +24,26 @@ TEST(UnitBuildRows, EveryScenarioAndRowOnceEachInItsFactionBlock) {
     EXPECT_EQ(seen.rbegin()->first, 3);
 }
 
+// The full scenario fills the object table: a build would be refused when it plays, so none is
+// queued until an object is gone.
+TEST(BuildStepFullTable, NothingIsQueuedWhileTheObjectTableIsFull) {
+    qv_test::HeadlessAiGame ai;
+    ASSERT_TRUE(qv_test::Build_Full_Scenario(ai, 7u));
+    ASSERT_EQ(ai.Game().Get_BuildingList_All().size() + ai.Game().Get_UnitList_All().size(),
+              static_cast<std::size_t>(qv::C_Max_GameObjects));
+    for (qv::POID p = 1; p < 6; ++p) ai.Game().Get_GamePlayer(p)->m_Gold = 1000000;
+    // The first player below the field limit.
+    qv::POID player = 1;
+    while (player < 6 && ai.Game().Get_PlayerUnitsInfo_Excluding_Garrisons(player).m_UnitIDs.size() >= 40) ++player;
+    ASSERT_LT(player, 6);
+    ai.brain.Begin_Thinking(player, 0, 0, 0);
+    const int position = ai.Game().Get_GamePlayer(player)->m_UnitBuildIndex;
+    EXPECT_FALSE(qv::BRAIN__Build_Units(ai.brain, player));
+    EXPECT_EQ(ai.Game().Get_GamePlayer(player)->m_UnitBuildIndex, position);
+    ai.Game().Release_GameObject(ai.Game().Get_UnitList(player == 1 ? 2 : 1).front());
+    EXPECT_TRUE(qv::BRAIN__Build_Units(ai.brain, player));
+}
+
 class UnitBuildTest : public AiTest {
 protected:
     Build& Module() { return Brain().m_UnitBuild; }

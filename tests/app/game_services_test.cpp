@@ -71,6 +71,9 @@ TEST_F(GameServicesTest, KillsUnlockAtTheirThresholdsWithTheLowerOnesAgain) {
         {"199", "200", Unlocks({4, 0, 1, 2, 3})},
         // A lost count starts again from none rather than from -9876.
         {nullptr, "1", {}},
+        // So does a damaged one; a count at the int limit stays there.
+        {"-2147483648", "1", {}},
+        {"2147483647", "2147483647", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);
@@ -195,7 +198,10 @@ TEST_F(GameServicesTest, ADamagedRecordIsReportedAndReplacedByAFreshOne) {
     Service().submit_score(qv::kLeaderboardIdentifiers[0], 12);
     const std::filesystem::path file =
         std::filesystem::path(stage::files().writable_path()) / stage::GameServices::kFileName;
-    for (const char* pDamage : {"garbage", "game services record 1\nscore x 1 y\nend\n", "game services record 1\nsigned_in 1\n"}) {
+    for (const char* pDamage : {"garbage", "game services record 1\nscore x 1 y\nend\n", "game services record 1\nsigned_in 1\n",
+                                // Scores out of order, and an unlock numbered beyond the unlocks.
+                                "game services record 1\nsigned_in 1\nscore x 9 4\nend\n",
+                                "game services record 1\nsigned_in 1\nachievement a 1\nachievement b 2147483647\nend\n"}) {
         SCOPED_TRACE(pDamage);
         qv_test::write_file(file, pDamage);
         Service().reset();

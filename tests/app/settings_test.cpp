@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/CAppSys.h"
+#include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
+#include "game/CXGCampaignHandler.h"
 #include "stage/settings.h"
 #include "tests/app/app_fixture.h"
 
@@ -99,6 +101,9 @@ TEST_F(SettingsTest, ScoreSumsAndTheCampaignTotal) {
         {"12,x,20", 32, 32},
         // A lost list counts as its default, not as -9876.
         {nullptr, 0, 0},
+        // A damaged list's sum stops at the int limits.
+        {"2147483647,48,1,1,1", 2147483647, 2147483647},
+        {"-2147483648,-1,0,0,-5", -2147483647 - 1, -2147483647 - 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scores ? c.scores : "missing");
@@ -136,6 +141,31 @@ TEST_F(SettingsTest, SavingSingleEntries) {
     APP.SDX_Helper__Save_Highscore_For_Campaign_To_SDXFile(1, 1, 81);
     APP.SDX_Helper__Save_Highscore_For_Campaign_To_SDXFile(2, 1, 99);
     EXPECT_EQ(Stored("highscoreCampaigns"), "0,0,70,0,0,81,0,0");
+}
+
+TEST_F(SettingsTest, ADifficultyOrScenarioBeyondTheListsNamesNoEntry) {
+    // The stored difficulty and scenario are only held at 0 from below.
+    ASSERT_TRUE(qv::root.CampaignHandler.Initialize());
+    ASSERT_TRUE(qv::Define_Campaigns_And_Scenarios(qv::root.CampaignHandler));
+    const struct {
+        int row;
+        int difficulty;
+    } cases[] = {{0, 4}, {0, -1}, {0, 2147483647}, {2147483647, 0}, {536870912, 3}};
+    const std::string campaigns = "1,2,3,4,5,6,7,8";
+    std::string scenarios;
+    for (int i = 0; i < 40; ++i) scenarios += (i > 0 ? "," : "") + std::to_string(i + 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " " + std::to_string(c.difficulty));
+        Store("highscoreCampaigns", campaigns);
+        Store("highscoreScenarios", scenarios);
+        EXPECT_EQ(CAppSys::SDX_Helper__Get_Highscore_For_Campaign__From_LoadedSDXString(c.row, c.difficulty, campaigns), 0);
+        EXPECT_EQ(CAppSys::SDX_Helper__Get_Scenario_Highscore__From_LoadedSDXString(0, c.row, c.difficulty, scenarios), 0);
+        APP.SDX_Helper__Save_Highscore_For_Campaign_To_SDXFile(c.row, c.difficulty, 99);
+        APP.SDX_Helper__Save_Scenario_Highscore_To_SDXFile(0, c.row, c.difficulty, 99);
+        EXPECT_EQ(Stored("highscoreCampaigns"), campaigns);
+        EXPECT_EQ(Stored("highscoreScenarios"), scenarios);
+    }
+    qv::root.CampaignHandler.Shutdown();
 }
 
 }  // namespace

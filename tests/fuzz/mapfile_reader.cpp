@@ -3,17 +3,12 @@
 // A refused input leaves the grid as it was.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
-#include "engine/core/CXApplication.h"
-#include "engine/core/CXEngineLog.h"
 #include "engine/core/CXInternalRoot.h"
-#include "platform/AppDelegate.h"
 #include "stage/files.h"
-#include "stage/reset.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/map_sheets.h"
 #include "worldmap/CXWorldmap2DRendererBase.h"
 #include "worldmap/CXWorldmapHexa2D.h"
@@ -25,27 +20,9 @@ namespace {
 constexpr int kMaxBuiltTiles = 44 * 82;
 constexpr const char* kFileName = "fuzz_input.mpx";
 
-class IdleApplication : public qv::CXApplication {
-public:
-    bool Initialize() override { return true; }
-    bool Update(float) override { return true; }
-};
-
-// Log lines go nowhere: a long run writes nothing.
-class QuietLog : public qv::CXEngineLogSink {
-public:
-    void Write_Engine_Log(qv::E_ENGINE_LOG, const qv::CXString&) override {}
-};
-
 struct FuzzWorld {
     FuzzWorld() {
-        std::filesystem::create_directories(folder);
-        stage::reset_for_tests();
-        stage::files().set_writable_path(folder.string() + "/");
-        qv::ZorvekRun(&app);
-        qv::Connect_Engine_Log_Sink(&log);
-        if (!delegate.on_launch() || !qv_test::Write_Map_Sheets(folder)) __builtin_trap();
-        stage::files().set_search_paths({folder.string() + "/"});
+        if (!qv_test::Write_Map_Sheets(engine.folder)) __builtin_trap();
         stage::files().clear_lookup_cache();
         const std::vector<qv::CXID> ids = qv_test::Register_Map_Sheets(qv::rootInternal.Get_TextureHandler());
         pBuilt = qv::CXWorldmapHexa2D::Create(1, ids[0], ids[1], ids[2], ids[3], ids[4], qv::CXSize(98, 98),
@@ -56,11 +33,8 @@ struct FuzzWorld {
         tiles.Set_File_Handler(&qv::rootInternal.Get_FileHandler());
     }
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ironvaunt_fuzz_mapfile_" + std::to_string(::getpid()));
-    IdleApplication app;
-    AppDelegate delegate;
-    QuietLog log;
+    qv_fuzz::LaunchedEngine engine{"mapfile"};
+    const std::filesystem::path& folder = engine.folder;
     qv::CXWorldmapNode* pBuilt = nullptr;
     qv::CXWorldmapHexa2D tiles;
 };

@@ -66,6 +66,10 @@ TEST_F(Files, EntriesAreSearchedInOrderRelativeOnesUnderTheRoot) {
     const std::string absolute = resources.str() + "Texture/a.png";
     EXPECT_EQ(files().full_path(absolute), absolute);
     EXPECT_EQ(files().full_path(resources.str() + "nope.png"), "");
+    // A NUL byte ends a name for the system: such a name names no file, not the file before it.
+    for (const std::string& cut : {std::string("a.png\0x", 7), std::string("Texture/a.png\0", 14), absolute + '\0'}) {
+        EXPECT_EQ(files().full_path(cut), "");
+    }
 }
 
 TEST_F(Files, TheCacheKeepsFoundPathsUntilCleared) {

@@ -184,15 +184,19 @@ TEST_F(LabelTest, FontsAreSharedAndReadTheFormatsDetails) {
                "char id=65 x=60 y=0 width=5 height=5 xadvance=6 page=0\n"
                "char id=66 x=0 y=0 width=5 height=5 xadvance=7 page=0\n"
                "char id=67 x=0 y=0 width=5 height=5 xadvance=7 page=3\n"
+               // Corners at the limits of the numbers read: outside the page, not wrapped round.
+               "char id=68 x=1 y=0 width=9223372036854775807 height=5 page=0\n"
+               "char id=69 x=0 y=9223372036854775807 width=5 height=9223372036854775807 page=0\n"
+               "info size=-9223372036854775808\n"
                "somethingelse a=1\n");
     stage::LogCapture log;
     stage::BitmapFont* partial = stage::fonts().font("Font/partial.fnt");
     ASSERT_NE(partial, nullptr);
-    EXPECT_EQ(partial->glyph('A'), nullptr);
-    EXPECT_EQ(partial->glyph('C'), nullptr);
+    for (const char32_t skipped : {U'A', U'C', U'D', U'E'}) EXPECT_EQ(partial->glyph(skipped), nullptr);
     ASSERT_NE(partial->glyph('B'), nullptr);
     EXPECT_EQ(partial->glyph('B')->x_advance, 7.0f);
-    EXPECT_EQ(log.count(stage::LogLevel::Warning), 2u);
+    EXPECT_EQ(partial->size(), 1 << 16);
+    EXPECT_EQ(log.count(stage::LogLevel::Warning), 4u);
 }
 
 TEST_F(LabelTest, AFontFileCutShortWarnsOnceAndKeepsWhatWasRead) {

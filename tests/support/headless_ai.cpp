@@ -211,6 +211,7 @@ void Paint_Terrain(qv::CXWorldmapHexa2D& map, qv::CXRandomNumberGenerator& rando
                 tile.m_Data.Set_Mountain(draw < 8);
                 tile.m_Data.Set_Hill(draw >= 8 && draw < 16);
                 tile.m_Data.Set_Forrest(draw >= 16 && draw < 26);
+                tile.m_Data.Set_Swamp(draw >= 26 && draw < 31);
             }
             map.Set_Tile(r, c, tile);
         }
@@ -282,7 +283,10 @@ bool Build_Full_Scenario(HeadlessAiGame& ai, unsigned seed) {
         for (int attempt = 0; attempt < 200; ++attempt) {
             const CXRowCol t(centre.row + random.Get_Random_Int(-3, 3), centre.col + random.Get_Random_Int(-4, 4));
             if (!qv::TILE_HELPERSYSTEM_ID_LEGAL(t) || !game.Can_Place_Unit_At_Tile(t)) continue;
-            if (ai.world.map.Is_Tile_Mountain(t.row, t.col) || game.Is_GameBuilding_Present_At_Tile(t)) continue;
+            if (ai.world.map.Is_Tile_Mountain(t.row, t.col) || ai.world.map.Is_Tile_Swamp(t.row, t.col) ||
+                game.Is_GameBuilding_Present_At_Tile(t)) {
+                continue;
+            }
             if (qv::CXGameUnit* pUnit = game.Create_GameObject_Unit(owner, t, type, true, 2 * zones + i)) {
                 pUnit->m_Experiance = random.Get_Random_Int(0, 300);
                 pUnit->m_HealthPoints = static_cast<std::uint8_t>(

@@ -121,9 +121,10 @@ private:
 };
 
 // A full scenario of the seed: six players (player 0 the human) all at war, a 44 x 82 map of
-// 70 provinces (distances and neighbours read from generated files) with mountains, rivers and
-// bridges, one settlement with a garrison in every province and 170 units in the field, 310
-// objects in all. The same seed gives the same game.
+// 70 provinces (distances and neighbours read from generated files) with hills, forests,
+// mountains, swamps and rivers with and without roads (bridges), one settlement with a garrison
+// in every province and 170 units in the field, 310 objects in all. The same seed gives the
+// same game.
 bool Build_Full_Scenario(HeadlessAiGame& ai, unsigned seed);
 
 }  // namespace qv_test

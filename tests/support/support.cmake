@@ -12,5 +12,12 @@ target_compile_definitions(qv_testsupport PUBLIC
 
 add_library(qv_headless_game STATIC ${SUPPORT_ROOT}/headless_game.cpp ${SUPPORT_ROOT}/headless_game.h
   ${SUPPORT_ROOT}/headless_ai.cpp ${SUPPORT_ROOT}/headless_ai.h
-  ${SUPPORT_ROOT}/scenario_start.cpp ${SUPPORT_ROOT}/scenario_start.h)
+  ${SUPPORT_ROOT}/scenario_start.cpp ${SUPPORT_ROOT}/scenario_start.h
+  ${SUPPORT_ROOT}/soak.cpp ${SUPPORT_ROOT}/soak.h)
 target_link_libraries(qv_headless_game PUBLIC qv qv_testsupport)
+
+# The long soak of scripts/soak: the computer opponent alone for many turns (tests/support/soak.h).
+if(IRONVAUNT_TESTS)
+  add_executable(ironvaunt_soak ${SUPPORT_ROOT}/soak_main.cpp)
+  target_link_libraries(ironvaunt_soak PRIVATE qv_headless_game)
+endif()
