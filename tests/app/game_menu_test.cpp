@@ -68,12 +68,16 @@ TEST_F(GameMenuTest, SwitchRadiosWriteOnlyAChangedRowAndApplyIt) {
     EXPECT_EQ(qv::radio_S4_WMenu_Soundfx.Get_Active_Row_Index(), 1);
 }
 
-TEST_F(GameMenuTest, OpeningClosesOtherConfirmsAndPausesTheAmbientCycleUntilClosed) {
+TEST_F(GameMenuTest, OpeningClosesTheTipAndOtherConfirmsAndPausesTheAmbientCycleUntilClosed) {
     Start("2");
+    qv::root.TutorTipSystem.m_Tip_Index = 4;
+    ASSERT_TRUE(qv::root.TutorTipSystem.Show_Tip(0, true));
     qv::rootInternal.Get_GUIHandler().Set_Active_Window(&qv::win_S4_WEndTurnConfirm, true);
     ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
     Open_Menu();
     EXPECT_FALSE(qv::win_S4_WEndTurnConfirm.Is_Visible());
+    EXPECT_FALSE(qv::win_S4_WTutorTip.Is_Visible());
+    EXPECT_EQ(qv::root.TutorTipSystem.Get_Page_Layer(), nullptr);
     EXPECT_FALSE(qv::root.AmbientSFXSystem.Is_Playing());
     Tap(qv::btn_S4_WMenu_Close);
     EXPECT_FALSE(qv::win_S4_WMenu.Is_Visible());
