@@ -97,7 +97,7 @@ public:
     void Set_Value__SDX_soundfx(int value) const;
     void Set_Value__SDX_hexgrid(int value) const;
     void Set_Value__SDX_tipIndex(int value) const;
-    void Set_Value__SDX_aiSpeed(int value) const;
+    void Set_Value__SDX_aiSpeed(int value);
     void Set_Value__SDX_campaign(int value) const;
     void Set_Value__SDX_scenario(int value) const;
     void Set_Value__SDX_difficulty(int value) const;
@@ -214,6 +214,15 @@ public:
     // Battle preview.
     void Prepare_And_Open__DoBattle_Windows();
     void Hide__DoBattle_Windows();
+    // Game menu, scenario end windows and tutorial windows.
+    bool Prepare__WMenu();
+    void Prepare_And_Open__GameOver_Window(int campaign, int scenario, int difficulty);
+    void Prepare_And_Open__CampaignCompleted_Window();
+    // The turn's automatic tip: shown at most once a turn; the position moves on either way.
+    void Show_Tutorial_Window();
+    void Show_BarsTutor_Windows();
+    bool Restart_TipSystem();
+    bool Disable_TipSystem();
 
     // Members in declaration order.
     CXWorldmapNode* worldmapHexa001 = nullptr;

@@ -144,9 +144,10 @@ void CAppSys::Set_Value__SDX_hexgrid(int value) const {
 
 void CAppSys::Set_Value__SDX_tipIndex(int value) const { Set_Int(SDX_tipIndex, value); }
 
-void CAppSys::Set_Value__SDX_aiSpeed(int value) const {
-    // The computer opponent's brain takes the speed index once it is built.
-    Set_Int(SDX_aiSpeed, std::clamp(value, 0, 4));
+void CAppSys::Set_Value__SDX_aiSpeed(int value) {
+    const int speed = std::clamp(value, 0, 4);
+    Set_Int(SDX_aiSpeed, speed);
+    m_aiBRAIN.Set_aiSpeed_Index(speed);
 }
 
 void CAppSys::Set_Value__SDX_campaign(int value) const { Set_Int(SDX_campaign, std::max(value, 0)); }

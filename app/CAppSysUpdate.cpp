@@ -48,6 +48,7 @@ void CAppSys::Update_Gameplay(float dt) {
     if (m_aiPhysicalBODY.Is_GameControl_Active()) m_aiPhysicalBODY.Update_GameControl();
     Update_GUI_Object_Visibility();
     root.AmbientSFXSystem.Update();
+    root.TutorTipSystem.Update();
 }
 
 void CAppSys::Update_Death_Sound(int nowMilliseconds) {

@@ -1,28 +1,16 @@
 // The local game services' panel above the whole scene of the launched application, in a
 // headless screenshot, and the touches it takes.
-#include <filesystem>
 #include <string>
 
 #include "app/CSSScreens.h"
 #include "app/CXGameServiceHelper.h"
 #include "engine/core/CXExternalRoot.h"
-#include "stage/frame_driver.h"
 #include "stage/game_services.h"
-#include "stage/scene.h"
-#include "stage/sdl/screenshot.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/screenshot_support.h"
 
 namespace app_test {
 namespace {
-
-// A design point (origin bottom left) to the picture's pixel.
-stage::Color4 Pixel(const SDL_Surface& surface, float x, float y) {
-    return stage::sdl::surface_pixel(surface, static_cast<int>(x), static_cast<int>(480.0f - y));
-}
-
-bool Near(const stage::Color4& c, int r, int g, int b) {
-    return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
-}
 
 TEST_F(AppTest, TheServicesPanelListsTheAchievementsAndClosesAtTheNextTouchEnd) {
     ASSERT_TRUE(Launch());
@@ -36,11 +24,7 @@ TEST_F(AppTest, TheServicesPanelListsTheAchievementsAndClosesAtTheNextTouchEnd) 
     EXPECT_EQ(service.panel_lines()[1], std::string(qv::kAchievementIdentifiers[0]) + "   locked");
     Step_Milliseconds(16);
 
-    const std::filesystem::path folder = std::filesystem::path(QV_BUILD_DIR) / "test_tmp";
-    std::filesystem::create_directories(folder);
-    const stage::Scene& scene = *stage::driver().running_scene();
-    ASSERT_TRUE(stage::sdl::write_screenshot(scene, (folder / "services_panel.png").string()));
-    const stage::sdl::SurfacePtr pShot = stage::sdl::render_offscreen(scene);
+    const stage::sdl::SurfacePtr pShot = Shoot("services_panel");
     ASSERT_NE(pShot, nullptr);
     // The dark panel inside its frame, the frame's gold at its edge, the intro as it was outside.
     EXPECT_TRUE(Near(Pixel(*pShot, 700.0f, 60.0f), 13, 18, 31));
