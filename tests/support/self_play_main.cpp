@@ -82,10 +82,12 @@ int main(int argc, char** argv) {
         // A defeat ends the run even where its window is not built yet.
         if (qv::win_S4_WGameOver.Is_Visible() || qv::root.GameHandler.Get_BuildingList(qv::APP.m_HumanPlayer).empty()) {
             Say("end defeat " + std::to_string(qv::root.GameHandler.Get_Turn()));
+            qv::APP.Shutdown();
             return EXIT_SUCCESS;
         }
         if (qv::win_S4_WScenarioCompleted.Is_Visible()) {
             Say("end victory " + std::to_string(qv::root.GameHandler.Get_Turn()));
+            qv::APP.Shutdown();
             return EXIT_SUCCESS;
         }
         Say("turn " + Turn_And_Hash());
