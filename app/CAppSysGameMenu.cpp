@@ -2,7 +2,7 @@
 // application operations.
 #include "app/CAppSys.h"
 #include "app/QVAppWindows.h"
-#include "app/QVTurnFlowSeams.h"
+
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 #include "worldmap/CXWorldmap2DRendererBase.h"
@@ -41,12 +41,12 @@ void CAppSys::Prepare_And_Open__GameOver_Window(int campaign, int scenario, int 
                               &win_S4_WDiplomacyMessageAIplay}) {
         pWindow->Set_Visible(false);
     }
-    Seam_Hide__Confirm_Windows();
+    APP.Hide__Confirm_Windows();
     win_S4_WTutorTip.Set_Visible(false);
     root.TutorTipSystem.Hide_Tip();
     win_S4_WHandlerTutorTipShow.Set_Visible(false);
     Open_Window(win_S4_WGameOver);
-    Seam_Show_WDifficulty_And_Set_Data(difficulty, C_GameOver_Difficulty_At);
+    APP.Show_WDifficulty_And_Set_Data(difficulty, C_GameOver_Difficulty_At);
     m_IngameScenarioMap.On_Show_Event(C_ScenarioMap_At, m_IngameMinimap.Get_Viewport_Rect(), C_GameOver_ScenarioMap_Zoom);
     m_IngameScenarioMap.Set_Visible(true);
     if (const CXGCampaign* pCampaign = root.CampaignHandler.Get_Campaign_Pointer_By_ID(campaign)) {
@@ -69,7 +69,7 @@ void CAppSys::Prepare_And_Open__CampaignCompleted_Window() {
     win_S4_WMainBottom.Set_Visible(false);
     m_IngameScenarioMap.Set_Visible(false);
     Open_Window(win_S4_WCampaignCompleted);
-    Seam_Show_WDifficulty_And_Set_Data(m_CampaignCompleted_Difficulty, C_CampaignCompleted_Difficulty_At);
+    APP.Show_WDifficulty_And_Set_Data(m_CampaignCompleted_Difficulty, C_CampaignCompleted_Difficulty_At);
     if (const CXGCampaign* pCampaign = root.CampaignHandler.Get_Campaign_Pointer_By_ID(m_CampaignCompleted_Campaign)) {
         label_S4_WCampaignCompleted_TextP1.Set_Text(pCampaign->m_CompletionText);
     }
@@ -88,7 +88,7 @@ void CAppSys::Show_Tutorial_Window() {
     CXTutorTipSystem& tips = root.TutorTipSystem;
     if (tips.Show_Tip(m_HumanPlayer, false)) {
         Set_Value__SDX_tipIndex(tips.m_Tip_Index + 1);
-        Seam_Exit_MovementMode();
+        APP.Exit_MovementMode();
     }
     // A refused tip moves the position on as well.
     if (tips.m_Tip_Index <= CXTutorTipSystem::C_Last_Page) ++tips.m_Tip_Index;

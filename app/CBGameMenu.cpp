@@ -3,7 +3,7 @@
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
 #include "app/QVCallbacks.h"
-#include "app/QVTurnFlowSeams.h"
+#include "app/QVScenarioFlow.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
 
@@ -55,14 +55,14 @@ void Helper__CallBack_GUI___ss4gameplay__Read_All_Tips() {
 
 void CallBack_GUI___ss4gameplay__Subwindow_Menu_Show(const SGUIEventData&) {
     Hide_Tip_Window();
-    Seam_Hide__Confirm_Windows();
+    APP.Hide__Confirm_Windows();
     Open_Window(win_S4_WMenu);
     APP.Prepare__WMenu();
     root.AmbientSFXSystem.BaseGroup_Pause();
 }
 
 void CallBack_GUI___ss4gameplay__Subwindow_Menu_Hide(const SGUIEventData&) {
-    Seam_Hide__Confirm_Windows();
+    APP.Hide__Confirm_Windows();
     win_S4_WMenu.Set_Visible(false);
     root.AmbientSFXSystem.BaseGroup_Unpause();
 }
@@ -97,7 +97,7 @@ void CallBack_GUI___ss4gameplay__WMenu_Show_WMenuconfirm_RestartScenario(const S
 }
 
 void CallBack_GUI___ss4gameplay__WMenu_Show_WMenuconfirm_RestartScenario__YES(const SGUIEventData&) {
-    Seam_Helper__CallBack_GUI___ss4gameplay__Restart_Scenario();
+    Helper__CallBack_GUI___ss4gameplay__Restart_Scenario();
 }
 
 void CallBack_GUI___ss4gameplay__WMenu_Show_WMenuconfirm_RestartScenario__NO(const SGUIEventData&) {

@@ -1,5 +1,4 @@
 // The steps the settlement windows take of the map interaction, the turn flow and the tutorial.
-// Until the tutorial reaches its step, that one does nothing.
 #include "app/QVSettlementSeams.h"
 
 #include "app/CAppSys.h"
@@ -11,7 +10,7 @@ namespace qv {
 void Settlement_Exit_MovementMode() { APP.Exit_MovementMode(); }
 void Settlement_Enter_MovementMode(GOID unit) { APP.Enter_MovementMode(unit); }
 void Settlement_Hide__Confirm_Windows() { APP.Hide__Confirm_Windows(); }
-void Settlement_Hide_Current_Tip() {}
+void Settlement_Hide_Current_Tip() { root.TutorTipSystem.Hide_Tip(); }
 void Settlement_Move_GameObject(GOID unit, const CXRowCol& tile) {
     APP.Move_GameObject(unit, tile, E_UNITMOVE_TYPE___ORDERED, false);
 }
