@@ -48,6 +48,7 @@ void CAppSys::Hide_WUnitScnTrans_And_Set_Data() {
     const CXString mapName = pScenario != nullptr ? pScenario->m_MapFile : CXString();
     Set_Value__SDX_autosave(root.GameHandler.Put_Current_GamestateData_Into_String(mapName, root.GameHandler.Get_Turn()));
     m_UnitScenarioTrans.Set_Visible(false);
+    Show_WScenarioOverview_And_Set_Data();
 }
 
 }  // namespace qv

@@ -174,6 +174,7 @@ TEST_F(TransferHealingTest, OpeningAndClosingTheTransferWindow) {
     EXPECT_FALSE(qv::win_S4_WUnitScnTrans.Is_Visible());
     EXPECT_FALSE(qv::win_S4_WMainMenuConcealer.Is_Visible());
     EXPECT_TRUE(qv::win_S4_WMainMenu.Is_Visible());
+    EXPECT_TRUE(qv::win_S4_WScenarioOverview.Is_Visible()) << "the overview set follows";
     const qv::CXGScenario* pScenario = qv::root.CampaignHandler.Get_Scenario_Pointer_By_ID(0, 0);
     ASSERT_NE(pScenario, nullptr);
     EXPECT_EQ(Stored("autosave"), qv::root.GameHandler
