@@ -10,6 +10,7 @@
 
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
+#include "stage/input.h"
 #include "engine/core/CXRandomNumberGenerator.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameUnit.h"
@@ -92,6 +93,18 @@ protected:
         return false;
     }
     // The unit nearest an enemy unit takes the move that brings it closest.
+    // The tutorial is on by default: its bars close with a tap anywhere, its tip with its button.
+    void Close_Tutorial() {
+        if (qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible()) {
+            // Held down over a frame: the frame update closes the bars while a touch is down.
+            stage::input().inject_touches_began({{1, {575.0f, 150.0f}}});
+            Step_Milliseconds(C_Frame_Ms);
+            stage::input().inject_touches_ended({{1, {575.0f, 150.0f}}});
+            Step_Milliseconds(C_Frame_Ms);
+        }
+        if (qv::win_S4_WTutorTip.Is_Visible()) Tap(qv::btn_S4_WTutorTip__Close);
+    }
+
     void Advance_Toward(POID enemy) {
         GOID attacker = -1;
         CXRowCol target;
@@ -147,6 +160,7 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     EXPECT_FALSE(qv::win_S4_WScenarioOverview.Is_Visible());
     EXPECT_EQ(Game().Get_Turn(), 1);
 
+    Close_Tutorial();
     // A unit selected, moved and walked.
     const POID human = APP.m_HumanPlayer;
     GOID attacker = -1;
@@ -179,7 +193,22 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
         }
     }
     ASSERT_NE(enemy, qv::C_No_Player);
-    ASSERT_TRUE(Game().Get_DiplomacyHandler().Set_Diplomatic_Status(human, enemy, qv::E_DIPLOMACY_STATUS___WAR, true));
+    // War declared through the diplomacy window: the enemy's row, Declare War, Yes, Close.
+    Tap(qv::btn_S4_WMainMenu_05);
+    ASSERT_TRUE(qv::win_S4_WDiplomacy.Is_Visible());
+    int row = -1;
+    for (int r = 0; r < 5 && row < 0; ++r) {
+        if (APP.m_Diplomacy_Row_POID[static_cast<std::size_t>(r)] == enemy) row = r;
+    }
+    ASSERT_GE(row, 0) << "the enemy has a row";
+    const qv::CXRect rowRect = qv::list_S4_WDiplomacy_Player.Get_Child_By_Index(row)->Get_Screen_Rect();
+    Tap(rowRect.origin.x + rowRect.size.width / 2.0f, rowRect.origin.y + rowRect.size.height / 2.0f);
+    Tap(qv::btn_S4_WDiplomacy_DeclareWar);
+    ASSERT_TRUE(qv::win_S4_WDiplomacyConfirm_YourAction.Is_Visible());
+    Tap(qv::btn_S4_WDiplomacyConfirm_YourAction__Yes);
+    Tap(qv::btn_S4_WDiplomacy_Close);
+    ASSERT_EQ(Game().Get_DiplomacyHandler().Get_Status(human, enemy), qv::E_DIPLOMACY_STATUS___WAR);
+    ASSERT_FALSE(qv::win_S4_WDiplomacy.Is_Visible());
 
     bool attacked = false;
     for (int turn = 1; turn <= kTurnsToReachAnEnemy && !attacked; ++turn) {
