@@ -138,7 +138,7 @@ void CallBack_WM__TouchBegin(const SWMEventData& /*data*/) {
     win_S4_WHealUnit_EXP.Set_Visible(false);
     win_S4_WHealUnit_REC.Set_Visible(false);
     win_S4_WTutorTip.Set_Visible(false);
-    Hide_Current_Tip(root.TutorTipSystem);
+    root.TutorTipSystem.Hide_Tip();
     Hide_Confirm_Windows(APP);
 }
 

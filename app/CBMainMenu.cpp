@@ -3,6 +3,7 @@
 #include "app/CSSScreens.h"
 #include "app/CXGameServiceHelper.h"
 #include "app/QVAppWindows.h"
+#include "app/QVCallbackForm.h"
 #include "app/QVCallbacks.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
@@ -17,8 +18,6 @@ constexpr const char* C_Share_Address_Network_1 = "https://ironvaunt.example/sha
 constexpr const char* C_Share_Address_Network_2 = "https://ironvaunt.example/share/network-2";
 
 void Show_Leaderboard(E_LEADERBOARD_INDEX index) { root.GameServiceHelper.Show__Leaderboard(index); }
-
-void GUI_Set_Active_Window(GXWindow* pWindow) { rootInternal.Get_GUIHandler().Set_Active_Window(pWindow, true); }
 
 CXScreenSceneHandler& Screens() { return rootInternal.Get_ScreenSceneHandler(); }
 

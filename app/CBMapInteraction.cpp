@@ -105,7 +105,7 @@ void Fight_Previewed_Battle(CXRowCol& taken, bool& settlementTaken) {
 
 void Step_Zoom(bool in) {
     win_S4_WTutorTip.Set_Visible(false);
-    Hide_Current_Tip(root.TutorTipSystem);
+    root.TutorTipSystem.Hide_Tip();
     if (APP.worldmapHexa001 == nullptr) return;
     CXWorldmap2DRendererBase* pRenderer = APP.worldmapHexa001->Get_Renderer();
     if (pRenderer == nullptr) return;

@@ -5,6 +5,7 @@
 #include "app/CXLayerSS4_MsgBoxAIplay.h"
 #include "app/QVAppResourceIDs.h"
 #include "app/QVAppWindows.h"
+#include "app/QVCallbackForm.h"
 #include "app/QVWindowBuild.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/core/CXInternalRoot.h"
@@ -98,45 +99,20 @@ void Show_Sprite(CXSprite* pSprite) {
     if (pSprite != nullptr) pSprite->Set_Visible(true);
 }
 
-void GUI_Set_Active_Window(GXWindow* pWindow) { rootInternal.Get_GUIHandler().Set_Active_Window(pWindow, true); }
-
 void Play_Intro_Music() { rootInternal.Get_SoundHandler().Play_Music(IDSound_background_Intro, true); }
 
 bool Was_Left(const CXScreenScene& screen) {
     return rootInternal.Get_ScreenSceneHandler().Get_Previous_ScreenScene_ID() == screen.Get_ID();
 }
 
-// Seams to the pop-up layers, the tip pages and the unit windows: each takes the operation its
-// class offers and falls back to plain hiding until that class has it.
-template <class Box>
-void Hide_Message_Box(Box* pBox) {
-    if (pBox == nullptr) return;
-    if constexpr (requires { pBox->Hide(true); }) {
-        pBox->Hide(true);
-    } else if constexpr (requires { pBox->Hide(); }) {
-        pBox->Hide();
-    } else {
-        pBox->set_visible(false);
-    }
-}
-
-template <class Tips>
-void Hide_Current_Tip(Tips& tips) {
-    if constexpr (requires { tips.Hide_Tip(); }) tips.Hide_Tip();
-}
-
-template <class Window>
-void Hide_Unit_Window(Window& window) {
-    if constexpr (requires { window.Set_Visible(false); }) window.Set_Visible(false);
-}
-
+// The diplomacy box clears its list as it hides.
 void Hide_Message_Boxes() {
-    Hide_Message_Box(pLayerSS4_MsgBoxAIplay);
-    Hide_Message_Box(pLayerSS4_MsgBoxAIMsgWar);
+    if (pLayerSS4_MsgBoxAIplay != nullptr) pLayerSS4_MsgBoxAIplay->Hide(true);
+    if (pLayerSS4_MsgBoxAIMsgWar != nullptr) pLayerSS4_MsgBoxAIMsgWar->Hide();
 }
 
 void Hide_Tutorial() {
-    Hide_Current_Tip(root.TutorTipSystem);
+    root.TutorTipSystem.Hide_Tip();
     Hide_All(kGameplayTutorWindows);
 }
 
@@ -244,8 +220,8 @@ void CSS4gameplay::On_Event_Activate() {
     Hide_Message_Boxes();
     APP.m_IngameMinimap.Set_Visible(true);
     APP.m_IngameScenarioMap.Set_Visible(false);
-    Hide_Unit_Window(APP.m_UnitsModifySystem);
-    Hide_Unit_Window(APP.m_UnitScenarioTrans);
+    APP.m_UnitsModifySystem.Set_Visible(false);
+    APP.m_UnitScenarioTrans.Set_Visible(false);
     Hide_All(kGameplayTransientWindows);
     Hide_Tutorial();
     for (GXWindow* pBar : kGameplayBars) pBar->Set_Visible(true);

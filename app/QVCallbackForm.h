@@ -11,10 +11,4 @@ void GUI_Set_Active_Window(GXWindow* pWindow);
 // extended logging is on).
 void Write_Callback_Error(const char* pCallback, const char* pCondition);
 
-// The tip shown now hidden, as soon as the tip system can (several callbacks close it).
-template <class Tips>
-void Hide_Current_Tip(Tips& tips) {
-    if constexpr (requires { tips.Hide_Tip(); }) tips.Hide_Tip();
-}
-
 }  // namespace qv
