@@ -14,7 +14,14 @@ void RefCounted::release() {
     if (--m_refs == 0) delete this;
 }
 
-void RefCounted::release_at_frame_end() { detail::frame_registry().release_at_frame_end(*this); }
+// No frame ends after the engine state is gone, so the release happens at once.
+void RefCounted::release_at_frame_end() {
+    if (detail::engine_state_torn_down()) {
+        release();
+        return;
+    }
+    detail::frame_registry().release_at_frame_end(*this);
+}
 
 std::size_t RefCounted::live_objects() { return g_live_objects; }
 

@@ -13,15 +13,20 @@
 namespace stage {
 namespace {
 
+// Trivially destructible, so it stays readable after the state has gone.
+constinit bool g_torn_down = false;
+
 struct EngineState {
-    detail::FrameRegistry registry;
     FileSystem files;
     SettingsStore settings;
     InputDispatcher input;
     std::unique_ptr<Audio> audio = std::make_unique<RecordingAudio>();
     FrameDriver driver;
 
-    ~EngineState() { driver.purge(); }
+    ~EngineState() {
+        driver.purge();
+        g_torn_down = true;
+    }
 };
 
 EngineState& state() {
@@ -32,7 +37,16 @@ EngineState& state() {
 }  // namespace
 
 namespace detail {
-FrameRegistry& frame_registry() { return state().registry; }
+
+// Never destroyed: objects of the program that outlive the state at exit (globals built
+// before it) still drop nodes, and a node leaves the frame lists as it goes.
+FrameRegistry& frame_registry() {
+    static FrameRegistry* const pRegistry = new FrameRegistry();
+    return *pRegistry;
+}
+
+bool engine_state_torn_down() { return g_torn_down; }
+
 }  // namespace detail
 
 FileSystem& files() { return state().files; }

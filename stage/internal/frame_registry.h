@@ -50,5 +50,7 @@ private:
 };
 
 FrameRegistry& frame_registry();
+// True once the engine state has been destroyed at exit: no frame ends any more.
+bool engine_state_torn_down();
 
 }  // namespace stage::detail

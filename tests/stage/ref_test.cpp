@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "stage/property_actions.h"
 #include "stage/scene.h"
 #include "tests/stage/stage_fixture.h"
@@ -122,6 +124,38 @@ TEST_F(EndOfFrameRelease, AnEarlierUpdateThatFreesALaterNodeSkipsIt) {
     step(0.1f);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(second_updates, 0);
+}
+
+// Built at load, before the engine state, so destroyed after it at exit, as the program's
+// globals that keep widgets and their nodes are: it drops its nodes once no frame will end.
+constinit int g_LateDeaths = 0;
+
+struct SLateHolder {
+    Node* pParent = nullptr;
+    Node* pChild = nullptr;
+    ~SLateHolder() {
+        if (pChild == nullptr) return;
+        pChild->remove_from_parent(true);
+        pChild->release();
+        pParent->release();
+        // Both must be gone by now; a release left for a frame end that never comes is not.
+        if (g_LateDeaths != 2) std::_Exit(3);
+    }
+};
+SLateHolder g_LateHolder;
+
+TEST(EngineTeardown, NodesDroppedAfterTheEngineStateIsGoneAreFreedAtOnce) {
+    EXPECT_EXIT(
+        {
+            stage::reset_for_tests();
+            g_LateHolder.pParent = stage::make<Watched>(&g_LateDeaths);
+            g_LateHolder.pChild = stage::make<Watched>(&g_LateDeaths);
+            g_LateHolder.pParent->retain();
+            g_LateHolder.pChild->retain();
+            g_LateHolder.pParent->add_child(g_LateHolder.pChild);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
