@@ -91,12 +91,16 @@ void CAppSys::End_Turn__For_Player() {
         if (!ss4gameplay.Is_Active()) return;
         m_PlayerInTurn = m_HumanPlayer;
         Show_Player_On_Main_Bar(m_HumanPlayer);
-        if (Running_Scenario(m_GamePlayData) != nullptr) {
+        if (const CXGScenario* pScenario = Running_Scenario(m_GamePlayData)) {
             if (Is_Outcome_Window_Visible()) {
                 Hide_Computer_Turn_Message_Boxes();
             } else {
                 Show_After_AI_Gameplay_ss4gameplay_Windows();
                 Start_Turn_For_Player(m_HumanPlayer);
+                // The new game turn was saved before the human's income and start-of-turn rules;
+                // saved again with them, a game continued after a restart begins the turn as
+                // the player saw it begin instead of without its income.
+                Save_Gamestate_To_SDX_autosave(pScenario->m_MapFile);
                 Show_WStartTurnInfo();
             }
         }

@@ -6,6 +6,7 @@
 
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
+#include "app/QVScenarioFlow.h"
 #include "game/CXDifficultyHandler.h"
 #include "game/CXGCampaignHandler.h"
 #include "game/CXGameBuilding.h"
@@ -34,14 +35,31 @@ TEST_F(TurnTest, EveryGameTurnIsSavedAfterTheComputerPlayersHavePlayed) {
         EXPECT_TRUE(APP.Is_AI_In_Control());
         ASSERT_LT(Frames_Until_Human_In_Turn(kFrameCap), kFrameCap) << "turn " << turn;
         EXPECT_EQ(Game().Get_Turn(), turn);
-        // The human's income came after the save.
-        const int income = APP.m_HumanIncome_Turn;
-        EXPECT_GT(income, 0);
-        Human().m_Gold -= income;
+        // The human's turn is saved as it began, his income paid.
+        EXPECT_GT(APP.m_HumanIncome_Turn, 0);
         EXPECT_EQ(Stored("autosave"), Gamestate_Text()) << "turn " << turn;
-        Human().m_Gold += income;
     }
     for (POID p = 0; p < qv::C_Max_Players; ++p) EXPECT_FALSE(Game().Get_GamePlayer(p)->m_DoneThisTurn) << p;
+}
+
+// A process that ends without leaving the game (killed, or its window closed) continues the
+// human's turn with the income that turn began with.
+TEST_F(TurnTest, AGameContinuedAfterTheProcessEndedKeepsTheTurnsIncome) {
+    Store("aiSpeed", "4");
+    ASSERT_TRUE(Start_New_Campaign());
+    APP.End_Turn__For_Player();
+    ASSERT_LT(Frames_Until_Human_In_Turn(kFrameCap), kFrameCap);
+    ASSERT_GT(APP.m_HumanIncome_Turn, 0);
+    const int gold = Human().m_Gold;
+    const std::string running = Gamestate_Text();
+
+    ASSERT_TRUE(Relaunch());
+    qv::Helper__CallBack_GUI___ss2mainmenu__Continue_Saved_Game();
+
+    ASSERT_TRUE(qv::ss4gameplay.Is_Active());
+    EXPECT_EQ(Game().Get_Turn(), 2);
+    EXPECT_EQ(Human().m_Gold, gold);
+    EXPECT_EQ(Gamestate_Text(), running);
 }
 
 TEST_F(TurnTest, CompletionAtTheConfirmStoresTheNextScenario) {
