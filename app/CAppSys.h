@@ -360,6 +360,13 @@ public:
     CXSize Get_Window_Size() const override;
     float Get_TopBar_Height() const override;
 
+    // The computer opponent's map hooks: its zoom saved and restored around a computer turn,
+    // the borders after a war it declares, its debug tile markers.
+    bool Get_GameLayer_Scale(float& scale) const override;
+    bool Set_GameLayer_Scale(float scale) override;
+    bool Build_GameZone_Borders() override;
+    bool Clear_Test_Markers() override;
+
 private:
     void Register_Media();
     void Initialize_Game_Systems();
