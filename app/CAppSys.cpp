@@ -61,17 +61,23 @@ void CAppSys::Build_Texture_Grid_RectList(CXRectList& list, int border, int shee
 
 void CAppSys::Init_GUITexture_Rectlist() { Fill_Fixed_RectList(rectList_IDTexture_GuiSheet_01, E_APP_FIXED_GUISHEET_01); }
 
-void CAppSys::Init_CharTexture_Rectlist() { Fill_GUI_Font_RectList(charTextureRectList_GUI_Font); }
+// Each launch fills the cell lists afresh: a launch after a release in the same process
+// would otherwise find the earlier launch's cells in front of its own.
+void CAppSys::Init_CharTexture_Rectlist() {
+    charTextureRectList_GUI_Font.Clear();
+    Fill_GUI_Font_RectList(charTextureRectList_GUI_Font);
+}
 
 void CAppSys::Init_Texture_Rectlists() {
     for (int i = 0; i < kNumAppTextures; ++i) {
         const SXAppTextureRow& row = kAppTextureTable[i];
         if (kAppTextureRectLists[i] == nullptr || row.cellRule == E_APP_CELLS_NONE) continue;
-        // The GUI sheet has its own step; the grids are appended to whatever is there.
+        // The GUI sheet has its own step.
         if (row.fixedCells == E_APP_FIXED_GUISHEET_01) continue;
         if (row.cellRule == E_APP_CELLS_FIXED) {
             Fill_Fixed_RectList(*kAppTextureRectLists[i], row.fixedCells);
         } else {
+            kAppTextureRectLists[i]->Clear();
             Build_Texture_Grid_RectList(*kAppTextureRectLists[i], row.grid.border, row.width, row.height,
                                         row.grid.cellWidth, row.grid.cellHeight);
         }
@@ -267,6 +273,11 @@ bool CAppSys::Initialize() {
     // Step 1.
     m_pIntroLayer = nullptr;
     m_IntroTimeline = SXIntroTimeline();
+    // A launch after a release in the same process begins without the last game's record.
+    m_GamePlayData = SGamePlay_ss4_Data{};
+    m_HumanPlayer = 0;
+    m_PlayerInTurn = 0;
+    m_PlayerDisplay = CXAppPlayerDisplayData{};
     rootInternal.m_ExtendedLogging = false;
     // Step 2.
     Init_GUITexture_Rectlist();

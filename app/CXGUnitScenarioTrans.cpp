@@ -24,6 +24,7 @@ int Numof_Cells(const GXImageGrid* pGrid) {
 bool CXGUnitScenarioTrans::Initialize(CXID) {
     if (!Enter_Ready()) return false;
     m_Slots.fill(SXUnitScnTransSlot{});
+    m_Limit = 0;
     rootGame.Write_Log("Success - APP - CXGUnitScenarioTrans::Initialize()");
     rootGame.Write_Log("\n\n");
     return true;

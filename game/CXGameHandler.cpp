@@ -80,6 +80,9 @@ bool CXGameHandler::Shutdown() {
     m_DiplomacyHandler.Shutdown();
     m_GameobjectTileLookup.Shutdown();
     Delete_All_GameObjects();
+    // The player ids are reset below, so their records go too, quietly as the objects do: a
+    // set-up after this one (a relaunch in the same process) creates its players afresh.
+    m_Players.fill(CXGamePlayer{});
     m_ActiveExists = false;
     rootGame.Get_ObjectIDHandler().Reset_All_ID();
     rootGame.Get_PlayerIDHandler().Reset_All_ID();

@@ -18,6 +18,8 @@ CXGameZoneHandler::~CXGameZoneHandler() {
 bool CXGameZoneHandler::Initialize() {
     if (!m_Constructed || m_Ready) return false;
     m_Table.fill(C_No_GameZone);
+    // No province of a game before a shutdown in the same process.
+    m_Zones.fill(CXGameZone{});
     m_ActiveExists = false;
     m_ActiveIndex = C_No_GameZone;
     m_DistanceCursor = C_Max_GameZones;

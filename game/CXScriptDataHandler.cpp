@@ -21,6 +21,8 @@ bool CXScriptDataHandler::Initialize() {
     if (!Enter_Ready()) return false;
     m_DataRead = false;
     m_FileName = CXString();
+    // Nothing of a game before a release in the same process.
+    m_Records.clear();
     if (m_pGame != nullptr) m_pGame->Set_ScriptDataSource(this);
     rootGame.Write_Log("Success - APP - CXScriptDataHandler::Initialize()\n\n");
     return true;

@@ -12,7 +12,7 @@ public:
     static constexpr float C_Text_Margin = 4.0f;
 
     bool Setup(int id, CXPoint position, CXID font, GXIndexList looks);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     void Event_TouchBegin(GXNode* pTouched) override;
     void Event_TouchEnd(GXNode* pTouched, bool inside) override;
 

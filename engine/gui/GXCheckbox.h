@@ -12,7 +12,7 @@ public:
     // Looks: unchecked cell, checked cell, then the background's fill,
     // horizontal and vertical edge cells.
     bool Setup(int id, CXPoint position, CXSize box, bool withBackground, GXIndexList looks);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     void Event_TouchBegin(GXNode* pTouched) override;
     void Event_TouchEnd(GXNode*, bool) override {}
 

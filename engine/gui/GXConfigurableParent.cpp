@@ -97,6 +97,18 @@ bool GXConfigurableParent::Begin_Widget_Setup(int id, CXPoint position, int chil
     return true;
 }
 
+bool GXConfigurableParent::Release_Widget() {
+    if (!Leave_Ready()) return false;
+    // The GUI handler deletes the children with its own release.
+    m_ChildrenCreated = false;
+    m_ChildCount = 0;
+    m_Attached = false;
+    m_pParentWindow = nullptr;
+    m_LocalPosition = CXPoint();
+    m_ScreenPosition = CXPoint();
+    return true;
+}
+
 bool GXConfigurableParent::End_Widget_Setup(CXSize size) {
     if (!Enter_Ready()) return false;
     m_Size = CXSize(std::trunc(size.width), std::trunc(size.height));

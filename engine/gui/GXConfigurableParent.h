@@ -18,7 +18,7 @@ public:
 
     ~GXConfigurableParent() override = default;
 
-    // Every widget clears its ready flag.
+    // Every widget releases through Release_Widget.
     bool Release() override = 0;
     void Set_Screen_Position(const CXPoint&) override {}
     // Needs the widget in a window: the position is within the window.
@@ -56,6 +56,9 @@ protected:
     GXConfigurableParent() = default;
 
     bool Is_Usable() const { return Is_Ready_To_Use() && m_ChildrenCreated; }
+    // Every widget's release: the ready flag cleared and its set-up forgotten (window, children,
+    // place), so a released widget is as one never set up until it is set up again.
+    bool Release_Widget();
 
     // The common start of every widget's own set-up: refused when ready or
     // before the GUI layer exists; takes the id and position and creates

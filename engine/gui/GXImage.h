@@ -22,7 +22,7 @@ struct GXImageCell {
 class GXImage : public GXConfigurableParent {
 public:
     bool Setup(int id, CXPoint position, bool sheet, CXID texture, GXIndexList looks);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     void Event_TouchBegin(GXNode*) override {}
     void Event_TouchEnd(GXNode*, bool) override {}
 

@@ -9,7 +9,7 @@ class GXImageGrid : public GXConfigurableParent {
 public:
     bool Setup(int id, CXPoint position, CXRowsCols grid, CXSize cell, int gap, bool sheet, CXID texture,
                GXIndexList looks);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     void Event_TouchBegin(GXNode*) override {}
     // Inside: the touched cell becomes the last touched one.
     void Event_TouchEnd(GXNode* pTouched, bool inside) override;

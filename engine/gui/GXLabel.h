@@ -10,7 +10,7 @@ class GXLabel : public GXConfigurableParent {
 public:
     // Left aligned; a width above 0 wraps longer texts at it.
     bool Setup(int id, CXPoint position, CXID font, CXString text, float width);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     void Event_TouchBegin(GXNode*) override {}
     void Event_TouchEnd(GXNode*, bool) override {}
 
@@ -28,7 +28,7 @@ public:
 class GXLabelStatic : public GXConfigurableParent {
 public:
     bool Setup(int id, CXPoint position, CXString text);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     void Event_TouchBegin(GXNode*) override {}
     void Event_TouchEnd(GXNode*, bool) override {}
 

@@ -10,7 +10,7 @@ class GXLabelGrid : public GXConfigurableParent {
 public:
     // Each cell starts with "-".
     bool Setup(int id, CXPoint position, CXID font, CXRowsCols grid, CXSize cell, int columnGap, int rowGap);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     void Event_TouchBegin(GXNode*) override {}
     void Event_TouchEnd(GXNode*, bool) override {}
 

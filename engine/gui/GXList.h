@@ -12,7 +12,7 @@ public:
     static constexpr int C_Max_Rows = 30;
 
     bool Setup(int id, CXPoint position, CXSize rowSize, int rows, CXID font, GXIndexList looks);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     // Another row than the active one becomes active.
     void Event_TouchBegin(GXNode* pTouched) override;
     void Event_TouchEnd(GXNode*, bool) override {}

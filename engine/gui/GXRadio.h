@@ -13,7 +13,7 @@ public:
 
     // Looks: the normal cell, then the active cell.
     bool Setup(int id, CXPoint position, int count, bool vertical, GXIndexList looks);
-    bool Release() override { return Leave_Ready(); }
+    bool Release() override { return Release_Widget(); }
     void Event_TouchBegin(GXNode* pTouched) override;
     void Event_TouchEnd(GXNode*, bool) override {}
 

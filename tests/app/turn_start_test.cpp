@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "app/CSSScreens.h"
+#include "app/QVAppResourceIDs.h"
+#include "app/QVAppWindows.h"
 #include "app/QVScenarioFlow.h"
 #include "game/CXGCampaignHandler.h"
 #include "engine/core/CXInternalRoot.h"
 #include "game/CXGameBuilding.h"
+#include "game/CXGameZone.h"
+#include "game/CXGameZoneHandler.h"
+#include "game/CXScriptDataHandler.h"
 #include "tests/app/turn_fixture.h"
 #include "worldmap/CXWorldmapNode.h"
 
@@ -14,6 +19,7 @@ namespace app_test {
 namespace {
 
 using qv::APP;
+using qv::POID;
 
 TEST_F(TurnTest, ANewCampaignOverwritesTheSavedGameWithItsFirstState) {
     ASSERT_TRUE(Launch());
@@ -170,6 +176,45 @@ TEST_F(TurnTest, TheMinimapCornerFollowsTheMapFile) {
         EXPECT_NEAR(rects[0].size.width, c.w, 1e-3) << c.pMap;
         EXPECT_NEAR(rects[0].size.height, c.h, 1e-3) << c.pMap;
     }
+}
+
+// A launch after a release in the same process (as every test of one test program after the
+// first) finds nothing of the run before: what a launch fills is filled afresh and what a game
+// left is gone.
+TEST_F(TurnTest, ARelaunchInTheSameProcessKeepsNothingOfTheRunBefore) {
+    ASSERT_TRUE(Start_New_Campaign());
+    qv::GXGUIHandler& gui = qv::rootInternal.Get_GUIHandler();
+    const int glyphs = gui.m_GlyphCells.Get_Count();
+    const int avatarCells = qv::rectList_IDTexture_playerAvatar.Get_Count();
+    ASSERT_GT(glyphs, 0);
+    ASSERT_GT(avatarCells, 0);
+    qv::GOID tinted = -1;
+    qv::CXColor3B decrease;
+    for (qv::GOID id = 0; id < qv::C_Max_GameObjects && tinted < 0; ++id) {
+        if (qv::root.ScriptDataHandler.Get_Data__GameBuilding_ColorDecreace(id, decrease)) tinted = id;
+    }
+    ASSERT_GE(tinted, 0) << "the scenario's settlements take colour decreases";
+    ASSERT_FALSE(Game().Get_GameZoneHandler().Get_GameZone_Pointer_By_ID(0)->m_Tiles.empty());
+    ASSERT_NE(APP.m_PlayerDisplay.Get_Player_Color(1), qv::C_Color_White);
+    APP.m_GamePlayData = {1, 2, 3};
+    APP.m_UnitScenarioTrans.Test_Seam_Set_Limit(9);
+    ASSERT_TRUE(gui.Setup_Label(qv::label_S4_WUnitScnTrans__MarkedInfo, {20, 40}, qv::IDFont_01, "", 0.0f));
+
+    ASSERT_TRUE(Relaunch());
+
+    EXPECT_EQ(gui.m_GlyphCells.Get_Count(), glyphs);
+    EXPECT_EQ(qv::rectList_IDTexture_playerAvatar.Get_Count(), avatarCells);
+    for (POID p = 0; p < qv::C_Max_Players; ++p) EXPECT_NE(Game().Create_GamePlayer("P", true, p), nullptr) << p;
+    EXPECT_FALSE(qv::root.ScriptDataHandler.Get_Data__GameBuilding_ColorDecreace(tinted, decrease));
+    EXPECT_TRUE(Game().Get_GameZoneHandler().Get_GameZone_Pointer_By_ID(0)->m_Tiles.empty());
+    EXPECT_EQ(APP.m_PlayerDisplay.Get_Player_Color(1), qv::C_Color_White);
+    EXPECT_EQ(APP.m_GamePlayData.m_Campaign, 0);
+    EXPECT_EQ(APP.m_GamePlayData.m_Scenario, 0);
+    EXPECT_EQ(APP.m_GamePlayData.m_Difficulty, 0);
+    EXPECT_EQ(APP.m_UnitScenarioTrans.Get_Limit(), 0);
+    EXPECT_FALSE(qv::label_S4_WUnitScnTrans__MarkedInfo.Is_Ready_To_Use());
+    EXPECT_EQ(qv::label_S4_WUnitScnTrans__MarkedInfo.Get_Local_Position().x, 0.0f);
+    EXPECT_EQ(qv::label_S4_WUnitScnTrans__MarkedInfo.Get_Local_Position().y, 0.0f);
 }
 
 }  // namespace
