@@ -99,8 +99,6 @@ void MapInputTest::Build_Game() {
 void MapInputTest::TearDown() {
     // A released window keeps its last visibility; the next launch must not find it open.
     for (qv::GXWindow* pWindow : Windows_Used()) pWindow->Set_Visible(false);
-    // The game handler's shutdown keeps the player records; the next launch starts without them.
-    Game().Reset_Data_Release_All_Objects();
     AppTest::TearDown();
 }
 
