@@ -28,8 +28,8 @@ TEST_F(GameMenuScreensTest, MenuAndItsConfirms) {
     EXPECT_TRUE(Near(Pixel(*pShot, 560, 150), 118, 136, 154)) << "menu fill";
     // The stored speed 2 ("Medium") and the missing grid ("OFF") in the active look, their
     // neighbours in the normal one.
-    EXPECT_TRUE(Near(Pixel(*pShot, 480, 20), 150, 110, 66));
-    EXPECT_TRUE(Near(Pixel(*pShot, 370, 20), 124, 86, 50));
+    EXPECT_TRUE(Near(Pixel(*pShot, 445, 20), 150, 110, 66));
+    EXPECT_TRUE(Near(Pixel(*pShot, 325, 20), 124, 86, 50));
     EXPECT_TRUE(Near(Pixel(*pShot, 470, 190), 150, 110, 66));
     EXPECT_TRUE(Near(Pixel(*pShot, 350, 190), 124, 86, 50));
     for (const auto& [pButton, pNo, name] :
