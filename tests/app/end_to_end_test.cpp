@@ -226,10 +226,11 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     }
     EXPECT_TRUE(attacked) << "no enemy came into reach in " << kTurnsToReachAnEnemy << " turns";
 
-    // Left through the game menu's main-menu button, which saves the turn as it stands: with
-    // the income the turn's start added after the game turn's save.
-    const std::string turnSave = Stored("autosave");
+    // The turn is saved as it began, with the income its start added; then left through the
+    // game menu's main-menu button, which saves the turn again as it stands.
     ASSERT_GT(APP.m_HumanIncome_Turn, 0);
+    EXPECT_EQ(Stored("autosave"), Gamestate_Text());
+    Store("autosave", "0");
     Tap(qv::btn_S4_WMainMenu_04);
     ASSERT_TRUE(qv::win_S4_WMenu.Is_Visible());
     const std::string playing = Gamestate_Text();
@@ -242,7 +243,6 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     EXPECT_EQ(qv::root.GameGFXItemHandler.Get_Numof_Items(), 0) << "the object sprites are released";
     const std::string saved = Stored("autosave");
     EXPECT_EQ(saved, playing);
-    EXPECT_NE(saved, turnSave);
     EXPECT_TRUE(Holds_Turn(saved, turn));
 
     // A fresh run on the same folder continues the saved game.
