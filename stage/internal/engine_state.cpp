@@ -41,8 +41,8 @@ namespace detail {
 // Never destroyed: objects of the program that outlive the state at exit (globals built
 // before it) still drop nodes, and a node leaves the frame lists as it goes.
 FrameRegistry& frame_registry() {
-    static FrameRegistry* const pRegistry = new FrameRegistry();
-    return *pRegistry;
+    static FrameRegistry* const registry = new FrameRegistry();
+    return *registry;
 }
 
 bool engine_state_torn_down() { return g_torn_down; }
