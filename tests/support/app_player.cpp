@@ -5,6 +5,7 @@
 #include "app/QVAppWindows.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/gui/GXConfigurableParent.h"
+#include "engine/gui/GXRadio.h"
 #include "engine/gui/GXWindow.h"
 #include "game/CXGCampaignHandler.h"
 #include "stage/frame_driver.h"
@@ -33,6 +34,23 @@ void SXAppPlayer::Tap_At(float x, float y) const {
     Step();
 }
 
+void SXAppPlayer::Hold_At(float x, float y) const {
+    stage::input().inject_touches_began({{1, {x, y}}});
+    Step();
+    stage::input().inject_touches_ended({{1, {x, y}}});
+    Step();
+}
+
+void SXAppPlayer::Hold_On(const qv::GXNode& node) const {
+    const qv::CXRect rect = node.Get_Screen_Rect();
+    Hold_At(rect.origin.x + rect.size.width / 2.0f, rect.origin.y + rect.size.height / 2.0f);
+}
+
+void SXAppPlayer::Tap_At_Centre(const qv::GXNode& node) const {
+    const qv::CXRect rect = node.Get_Screen_Rect();
+    Tap_At(rect.origin.x + rect.size.width / 2.0f, rect.origin.y + rect.size.height / 2.0f);
+}
+
 bool SXAppPlayer::Tap(const qv::GXConfigurableParent& widget) const {
     const qv::GXWindow* pWindow = widget.Get_Parent_Window();
     if (pWindow == nullptr || !pWindow->Is_Visible()) return false;
@@ -47,7 +65,7 @@ bool SXAppPlayer::Fail(const std::string& why) {
     return false;
 }
 
-bool SXAppPlayer::Enter_Game(bool& continued) {
+bool SXAppPlayer::Enter_Game(bool& continued, int difficulty) {
     Step();
     if (!qv::ss1intro.Is_Active()) return Fail("the intro did not open");
     Tap_At(C_Screen_Middle_X, C_Screen_Middle_Y);
@@ -60,17 +78,34 @@ bool SXAppPlayer::Enter_Game(bool& continued) {
         Tap(qv::btn_S2_W01_NewGame);
         if (!qv::ss3campaign.Is_Active()) return Fail("New Game did not open the campaign screen");
         Tap(qv::btn_S3_W01_NewGameContinue);
-        if (!Tap(qv::btn_S3_WNewGameSettings_Continue)) return Fail("the new game's settings window did not open");
+        if (!qv::win_S3_WNewGameSettings.Is_Visible()) return Fail("the new game's settings window did not open");
+        if (difficulty != C_Settings_Difficulty) {
+            const qv::GXConfigurable* pRow = qv::radio_S3_WNewGameSettings_Difficulty.Get_Child_By_Index(difficulty);
+            if (pRow == nullptr) return Fail("no difficulty row " + std::to_string(difficulty));
+            Tap_At_Centre(*pRow);
+            if (qv::radio_S3_WNewGameSettings_Difficulty.Get_Active_Row_Index() != difficulty) {
+                return Fail("a tap did not choose difficulty " + std::to_string(difficulty));
+            }
+        }
+        Tap(qv::btn_S3_WNewGameSettings_Continue);
         if (!qv::ss4gameplay.Is_Active()) return Fail("the new game did not open the gameplay screen");
     }
     // The briefing of a new scenario, shown again when a saved game continues on turn 1.
     Tap(qv::btn_S4_WScenarioOverview__Continue);
     if (!Human_In_Turn()) return Fail("the game did not begin on the human's turn");
+    Close_Start_Of_Turn_Windows();
     return true;
 }
 
-bool SXAppPlayer::End_Human_Turn() {
+void SXAppPlayer::Close_Start_Of_Turn_Windows() const {
     Tap(qv::btn_S4_WStartTurnInfo__Close);
+    // On the bars' own window, so that the touch reaches no tile of the map.
+    if (qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible()) Hold_On(qv::win_S4_WCloseMenuTutorTopbarTutor);
+    Tap(qv::btn_S4_WTutorTip__Close);
+}
+
+bool SXAppPlayer::End_Human_Turn() {
+    Close_Start_Of_Turn_Windows();
     if (!Tap(qv::btn_S4_WMainMenu_02)) return Fail("no End Turn button");
     if (!Tap(qv::btn_S4_WEndTurnConfirm__Yes)) return Fail("End Turn did not ask to confirm");
     for (int frame = 0; frame < C_Computer_Turns_Frame_Cap; ++frame) {

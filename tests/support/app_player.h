@@ -16,6 +16,7 @@
 
 namespace qv {
 class GXConfigurableParent;
+class GXNode;
 }
 
 namespace qv_test {
@@ -31,11 +32,23 @@ public:
     // One frame; false when the frame driver has ended.
     bool Step() const;
     void Tap_At(float x, float y) const;
+    // A touch held down over a frame: the frame update closes the windows a touch closes (the
+    // tutorial's bars, the taken-settlement window, the computer players' messages).
+    void Hold_At(float x, float y) const;
+    void Hold_On(const qv::GXNode& node) const;
+    // At the centre of a window's child (a list row, a grid cell, a radio choice).
+    void Tap_At_Centre(const qv::GXNode& node) const;
     // At the widget's centre as the toolkit reports it; false when its window is not shown.
     bool Tap(const qv::GXConfigurableParent& widget) const;
     // From the intro to the human's first turn on the gameplay screen; continued tells which
-    // way. False, with the reason in Problem(), when a screen or window did not come.
-    bool Enter_Game(bool& continued);
+    // way. A new campaign is played at the difficulty's row of the settings window when one is
+    // given, else at the window's own choice. False, with the reason in Problem(), when a screen
+    // or window did not come.
+    bool Enter_Game(bool& continued, int difficulty = C_Settings_Difficulty);
+    static constexpr int C_Settings_Difficulty = -1;
+    // The start-of-turn window, the tutorial's bars (they close only with a held touch) and its
+    // tip; tips open again on later turns.
+    void Close_Start_Of_Turn_Windows() const;
     // Closes the start-of-turn windows, ends the turn through its confirm window and runs the
     // frames until the human is in turn again or the scenario's end window shows. False when
     // the turn could not be ended or the computers did not finish within the cap.
