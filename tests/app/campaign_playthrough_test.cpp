@@ -7,8 +7,8 @@
 // defeat window and what the game stores on that end.
 //
 // The human hires nothing and so is worn down: his attacks take settlements, the computers take
-// them back and then his own, and the defeat window ends the scenario in the second ten turns.
-// A victory asks for 60 of the 70 settlements, out of a scripted player's reach in 80 turns.
+// them back and then his own, and the defeat window ends the scenario within twenty turns. A
+// victory asks for 60 of the 70 settlements, out of a scripted player's reach in 80 turns.
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -5,7 +5,6 @@
 #include "app/QVAppWindows.h"
 #include "engine/core/CXExternalRoot.h"
 #include "engine/gui/GXConfigurableParent.h"
-#include "engine/gui/GXRadio.h"
 #include "engine/gui/GXWindow.h"
 #include "game/CXGCampaignHandler.h"
 #include "stage/frame_driver.h"
@@ -65,7 +64,7 @@ bool SXAppPlayer::Fail(const std::string& why) {
     return false;
 }
 
-bool SXAppPlayer::Enter_Game(bool& continued, int difficulty) {
+bool SXAppPlayer::Enter_Game(bool& continued) {
     Step();
     if (!qv::ss1intro.Is_Active()) return Fail("the intro did not open");
     Tap_At(C_Screen_Middle_X, C_Screen_Middle_Y);
@@ -78,16 +77,7 @@ bool SXAppPlayer::Enter_Game(bool& continued, int difficulty) {
         Tap(qv::btn_S2_W01_NewGame);
         if (!qv::ss3campaign.Is_Active()) return Fail("New Game did not open the campaign screen");
         Tap(qv::btn_S3_W01_NewGameContinue);
-        if (!qv::win_S3_WNewGameSettings.Is_Visible()) return Fail("the new game's settings window did not open");
-        if (difficulty != C_Settings_Difficulty) {
-            const qv::GXConfigurable* pRow = qv::radio_S3_WNewGameSettings_Difficulty.Get_Child_By_Index(difficulty);
-            if (pRow == nullptr) return Fail("no difficulty row " + std::to_string(difficulty));
-            Tap_At_Centre(*pRow);
-            if (qv::radio_S3_WNewGameSettings_Difficulty.Get_Active_Row_Index() != difficulty) {
-                return Fail("a tap did not choose difficulty " + std::to_string(difficulty));
-            }
-        }
-        Tap(qv::btn_S3_WNewGameSettings_Continue);
+        if (!Tap(qv::btn_S3_WNewGameSettings_Continue)) return Fail("the new game's settings window did not open");
         if (!qv::ss4gameplay.Is_Active()) return Fail("the new game did not open the gameplay screen");
     }
     // The briefing of a new scenario, shown again when a saved game continues on turn 1.

@@ -2,7 +2,8 @@
 // The launched application played as a player plays it, by touches only: through the intro and
 // the main menu into the campaign (Continue Game when a game is saved, else a new campaign), and
 // a human turn ended through the End Turn button and its confirm window, the computer players
-// then playing their own turns. Frames run on the manual clock, a fixed time each.
+// then playing their own turns; the tutorial's bars and tips are closed on the way. Frames run
+// on the manual clock, a fixed time each.
 //
 //     stage::ManualClock clock;
 //     qv_test::SXAppPlayer player(clock);
@@ -36,16 +37,13 @@ public:
     // tutorial's bars, the taken-settlement window, the computer players' messages).
     void Hold_At(float x, float y) const;
     void Hold_On(const qv::GXNode& node) const;
-    // At the centre of a window's child (a list row, a grid cell, a radio choice).
+    // At the centre of a window's child, such as a list row.
     void Tap_At_Centre(const qv::GXNode& node) const;
     // At the widget's centre as the toolkit reports it; false when its window is not shown.
     bool Tap(const qv::GXConfigurableParent& widget) const;
     // From the intro to the human's first turn on the gameplay screen; continued tells which
-    // way. A new campaign is played at the difficulty's row of the settings window when one is
-    // given, else at the window's own choice. False, with the reason in Problem(), when a screen
-    // or window did not come.
-    bool Enter_Game(bool& continued, int difficulty = C_Settings_Difficulty);
-    static constexpr int C_Settings_Difficulty = -1;
+    // way. False, with the reason in Problem(), when a screen or window did not come.
+    bool Enter_Game(bool& continued);
     // The start-of-turn window, the tutorial's bars (they close only with a held touch) and its
     // tip; tips open again on later turns.
     void Close_Start_Of_Turn_Windows() const;
