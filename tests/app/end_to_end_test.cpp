@@ -1,6 +1,6 @@
 // The main road, touch by touch: intro, main menu, a new campaign, a unit moved, turns played
 // toward the nearest enemy until one is attacked, the computer players' turns, the save of the
-// game turn, and a fresh run that continues the saved game.
+// game turn, the way out through the game menu, and a fresh run that continues the saved game.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -59,10 +59,8 @@ protected:
     }
     static std::string Text(const qv::GXLabel& label) { return label.Get_Text().Get_Std_String(); }
     // Ends the human's turn through the confirm window and plays the computer turns out.
-    void End_Turn_By_Touches() {
-        Tap(qv::btn_S4_WMainMenu_02);
-        ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
-        Tap(qv::btn_S4_WEndTurnConfirm__Yes);
+    void End_Turn_And_Play_Computer_Turns() {
+        End_Turn_By_Touches();
         ASSERT_LT(Frames_Until_Human_In_Turn(kComputerTurnFrameCap, C_Frame_Ms), kComputerTurnFrameCap);
     }
     // The unit selected by a tap with its markers shown.
@@ -216,7 +214,7 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
             attacked = Attack_With_Any_Unit();
             if (!attacked) Advance_Toward(enemy);
         }
-        End_Turn_By_Touches();
+        End_Turn_And_Play_Computer_Turns();
         if (turn == 1) {
             // The start of turn 2: its window, the turn label and the save.
             EXPECT_TRUE(qv::win_S4_WStartTurnInfo.Is_Visible());
@@ -227,8 +225,25 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
         EXPECT_FALSE(qv::win_S4_WStartTurnInfo.Is_Visible());
     }
     EXPECT_TRUE(attacked) << "no enemy came into reach in " << kTurnsToReachAnEnemy << " turns";
+
+    // Left through the game menu's main-menu button, which saves the turn as it stands: with
+    // the income the turn's start added after the game turn's save.
+    const std::string turnSave = Stored("autosave");
+    ASSERT_GT(APP.m_HumanIncome_Turn, 0);
+    Tap(qv::btn_S4_WMainMenu_04);
+    ASSERT_TRUE(qv::win_S4_WMenu.Is_Visible());
+    const std::string playing = Gamestate_Text();
+    const int turn = Game().Get_Turn();
+    Tap(qv::btn_S4_WMenu_MainMenuCampaigns);
+    ASSERT_TRUE(qv::ss2mainmenu.Is_Active());
+    EXPECT_TRUE(qv::win_S2_01.Is_Visible());
+    EXPECT_TRUE(qv::btn_S2_W01_ContinueGame.Is_Enabled());
+    EXPECT_FALSE(qv::win_S4_WMenu.Is_Visible());
+    EXPECT_EQ(qv::root.GameGFXItemHandler.Get_Numof_Items(), 0) << "the object sprites are released";
     const std::string saved = Stored("autosave");
-    EXPECT_TRUE(Holds_Turn(saved, Game().Get_Turn()));
+    EXPECT_EQ(saved, playing);
+    EXPECT_NE(saved, turnSave);
+    EXPECT_TRUE(Holds_Turn(saved, turn));
 
     // A fresh run on the same folder continues the saved game.
     ASSERT_TRUE(Relaunch());

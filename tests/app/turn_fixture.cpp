@@ -122,4 +122,10 @@ int TurnTest::Frames_Until_Human_In_Turn(int maxFrames, int dt) {
     return frames;
 }
 
+void TurnTest::End_Turn_By_Touches() {
+    Tap(qv::btn_S4_WMainMenu_02);
+    ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
+    Tap(qv::btn_S4_WEndTurnConfirm__Yes);
+}
+
 }  // namespace app_test
