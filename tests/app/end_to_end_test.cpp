@@ -10,12 +10,12 @@
 
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
-#include "stage/input.h"
 #include "engine/core/CXRandomNumberGenerator.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameUnit.h"
 #include "tests/app/turn_fixture.h"
 #include "tests/app/windows_fixture.h"
+#include "tests/support/app_player.h"
 #include "worldmap/CXWorldmapNode.h"
 
 namespace app_test {
@@ -91,18 +91,6 @@ protected:
         return false;
     }
     // The unit nearest an enemy unit takes the move that brings it closest.
-    // The tutorial is on by default: its bars close with a tap anywhere, its tip with its button.
-    void Close_Tutorial() {
-        if (qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible()) {
-            // Held down over a frame: the frame update closes the bars while a touch is down.
-            stage::input().inject_touches_began({{1, {575.0f, 150.0f}}});
-            Step_Milliseconds(C_Frame_Ms);
-            stage::input().inject_touches_ended({{1, {575.0f, 150.0f}}});
-            Step_Milliseconds(C_Frame_Ms);
-        }
-        if (qv::win_S4_WTutorTip.Is_Visible()) Tap(qv::btn_S4_WTutorTip__Close);
-    }
-
     void Advance_Toward(POID enemy) {
         GOID attacker = -1;
         CXRowCol target;
@@ -158,7 +146,11 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     EXPECT_FALSE(qv::win_S4_WScenarioOverview.Is_Visible());
     EXPECT_EQ(Game().Get_Turn(), 1);
 
-    Close_Tutorial();
+    // The tutorial is on by default: its bars, and later each turn's tip, are closed by touch.
+    const qv_test::SXAppPlayer player(*clock);
+    EXPECT_TRUE(qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible());
+    player.Close_Start_Of_Turn_Windows();
+    EXPECT_FALSE(qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible());
     // A unit selected, moved and walked.
     const POID human = APP.m_HumanPlayer;
     GOID attacker = -1;
@@ -223,6 +215,9 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
         }
         Tap(qv::btn_S4_WStartTurnInfo__Close);
         EXPECT_FALSE(qv::win_S4_WStartTurnInfo.Is_Visible());
+        if (turn == 1) EXPECT_TRUE(qv::win_S4_WTutorTip.Is_Visible()) << "the second turn's tip";
+        player.Close_Start_Of_Turn_Windows();
+        EXPECT_FALSE(qv::win_S4_WTutorTip.Is_Visible());
     }
     EXPECT_TRUE(attacked) << "no enemy came into reach in " << kTurnsToReachAnEnemy << " turns";
 
