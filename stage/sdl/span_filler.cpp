@@ -33,6 +33,12 @@ int ceil_within(double v, int lo, int hi) {
     return t < v ? t + 1 : t;
 }
 
+int floor_within(double v, int lo, int hi) {
+    if (!(v >= lo + 1)) return lo;
+    if (v >= hi) return hi;
+    return static_cast<int>(v);
+}
+
 // One axis of a quad: the pixels whose centres lie inside [lo, hi) and the
 // texel of each, texel(x) = floor(base + x * step), held inside [first, last].
 struct Axis {
@@ -42,23 +48,23 @@ struct Axis {
 
     bool set(float lo, float hi, float t_lo, float t_hi, int texels, int limit) {
         if (!(hi - lo > kAxisTolerance)) return false;
-        from = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
-        to = std::min(limit, static_cast<int>(std::ceil(hi - 0.5f)));
+        // Clamped at both ends, and the texels below too: what is empty stays empty.
+        from = ceil_within(lo - 0.5f, 0, limit);
+        to = ceil_within(hi - 0.5f, 0, limit);
         const double p_lo = static_cast<double>(t_lo) * texels;
         const double p_hi = static_cast<double>(t_hi) * texels;
         step = (p_hi - p_lo) / (static_cast<double>(hi) - lo);
         inverse = step != 0.0 ? 1.0 / step : 0.0;
         base = p_lo + (0.5 - static_cast<double>(lo)) * step;
-        first = std::max(0, static_cast<int>(std::floor(std::min(p_lo, p_hi) + 1e-4)));
-        last = std::min(texels - 1, static_cast<int>(std::ceil(std::max(p_lo, p_hi) - 1e-4)) - 1);
+        first = floor_within(std::min(p_lo, p_hi) + 1e-4, 0, texels);
+        last = ceil_within(std::max(p_lo, p_hi) - 1e-4, 0, texels) - 1;
         return from < to && first <= last;
     }
-    // clamp(floor(v), first, last) without the library's floor, the costly part of a quad.
+    // clamp(floor(v), first, last) without the library's floor, the costly part of a quad:
+    // first >= 0, so truncation is floor, and without branches a row of them goes at once.
     int texel(int x) const {
         const double v = base + x * step;
-        if (v < first) return first;
-        if (v >= last + 1) return last;
-        return static_cast<int>(v);  // v >= first >= 0: truncation is floor
+        return static_cast<int>(std::min(std::max(v, static_cast<double>(first)), static_cast<double>(last)));
     }
     // The pixels whose texel lies in [begin, end), inside [from, to).
     void pixels_of(int begin, int end, int& out_from, int& out_to) const {
@@ -75,7 +81,7 @@ struct Axis {
         }
     }
     // pixels_of made exact by the texel of each pixel (columns[x] = texel(x)): the estimate
-    // may be a pixel off, and runs that touch must not share one.
+    // may be a pixel off, and no pixel may be drawn twice or left out.
     void exact_pixels_of(int begin, int end, const int* columns, int& out_from, int& out_to) const {
         int x0 = 0, x1 = 0;
         pixels_of(begin, end, x0, x1);
@@ -92,12 +98,6 @@ struct Axis {
             out_from = first_where(x0, [&](int t) { return t < end; });
             out_to = first_where(x1, [&](int t) { return t < begin; });
         }
-    }
-    // clamp(floor(v), lo, hi) for lo >= -1, as ceil_within.
-    static int floor_within(double v, int lo, int hi) {
-        if (!(v >= lo + 1)) return lo;
-        if (v >= hi) return hi;
-        return static_cast<int>(v);
     }
 };
 

@@ -57,9 +57,9 @@ public:
     }
 
 private:
-    // Columns [begin, end) of one texture row whose alpha is not 0 and
-    // either 255 throughout (opaque) or below it throughout; when all its
-    // texels are one colour, that colour.
+    // Columns [begin, end) of one texture row whose alpha is not 0; opaque
+    // when it is 255 throughout; when all its texels are one colour, that
+    // colour.
     struct Run {
         std::uint16_t begin, end;
         bool uniform;
