@@ -329,6 +329,32 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
         }
     };
     std::uint32_t spans_row = static_cast<std::uint32_t>(-1);
+    const auto build_spans = [&](std::size_t ty) {
+        m_spans.clear();
+        each_span(ty, [&](const Run& run, int x0, int x1) {
+            if (run.uniform) {
+                m_spans.push_back({SpanKind::flat, span_colour(tinted(run.colour, mod, plain)), x0, x1});
+            } else {
+                m_spans.push_back({run.opaque && plain ? SpanKind::copy : SpanKind::blend, {}, x0, x1});
+            }
+        });
+        spans_row = runs.same_as[ty];
+    };
+    // Every row reading the same one-coloured runs (a widget's stretched cell): the same fills
+    // down the quad, no texel read.
+    if (fast) {
+        const auto top = static_cast<std::size_t>(ay.texel(ay.from));
+        if (runs.same_as[top] == runs.same_as[static_cast<std::size_t>(ay.texel(ay.to - 1))]) {
+            build_spans(top);
+            if (std::all_of(m_spans.begin(), m_spans.end(), [](const Span& span) { return span.kind == SpanKind::flat; })) {
+                for (int y = ay.from; y < ay.to; ++y) {
+                    std::uint8_t* dst_row = surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
+                    for (const Span& span : m_spans) blend_span(dst_row, span.from, span.to, span.colour);
+                }
+                return true;
+            }
+        }
+    }
 
     for (int y = ay.from; y < ay.to; ++y) {
         const auto ty = static_cast<std::size_t>(ay.texel(y));
@@ -340,17 +366,7 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
             continue;
         }
         // Rows of one picture often have the same runs, one-coloured ones the same colours.
-        if (spans_row != runs.same_as[ty]) {
-            m_spans.clear();
-            each_span(ty, [&](const Run& run, int x0, int x1) {
-                if (run.uniform) {
-                    m_spans.push_back({SpanKind::flat, span_colour(tinted(run.colour, mod, plain)), x0, x1});
-                } else {
-                    m_spans.push_back({run.opaque && plain ? SpanKind::copy : SpanKind::blend, {}, x0, x1});
-                }
-            });
-            spans_row = runs.same_as[ty];
-        }
+        if (spans_row != runs.same_as[ty]) build_spans(ty);
         for (const Span& span : m_spans) {
             const int x0 = span.from, x1 = span.to;
             switch (span.kind) {
