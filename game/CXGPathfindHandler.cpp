@@ -157,6 +157,17 @@ int CXGPathfindHandler::Get_Neighbours(const CXRowCol& tile, std::array<CXRowCol
     return count;
 }
 
+bool CXGPathfindHandler::Can_Be_Entered(const CXWorldmapNode& map, const CXRowCol& tile) const {
+    const std::uint8_t* pTerrain = map.Get_Terrain_Flags_Table();
+    if (pTerrain == nullptr) return false;
+    const int cols = map.Get_Numof_Cols();
+    // The bounds of Get_Neighbours and the class of Terrain_Class, for this map.
+    if (static_cast<unsigned>(tile.row) >= static_cast<unsigned>(std::min(map.Get_Numof_Rows(), C_TileTable_Rows)) ||
+        static_cast<unsigned>(tile.col) >= static_cast<unsigned>(std::min(cols, C_TileTable_Cols)))
+        return false;
+    return !Is_Closed(C_Terrain_Classes[pTerrain[static_cast<std::size_t>(tile.row * cols + tile.col)]]);
+}
+
 bool CXGPathfindHandler::Is_Foreign_Unit_At(const CXRowCol& tile, POID owner) const {
     return m_pGame->Get_GameobjectTileLookup().Is_GameUnit_Present_At_Tile(tile) &&
            !m_pGame->Is_Friendly_GameUnit_Present_At_Tile(tile, owner);
@@ -681,7 +692,9 @@ CXTileList CXGPathfindHandler::F3__Build__From_Movable_Tiles_And_F2(GOID unit, c
                                                                     bool passForeignUnits) {
     const CXGameUnit* pUnit = Find_Unit(unit);
     const CXWorldmapNode* pMap = Find_Map(map);
-    if (pUnit == nullptr || pMap == nullptr || !Run_Movable_Search(unit, map)) return CXTileList();
+    // A tile no search enters is never reached: both searches would run to their limits for nothing.
+    if (pUnit == nullptr || pMap == nullptr || !Can_Be_Entered(*pMap, destination) || !Run_Movable_Search(unit, map))
+        return CXTileList();
     if (std::none_of(m_Nodes.begin(), m_Nodes.end(), [&](const SWMTileMovePathNode& n) { return Is_Movable_Node(n); }))
         return CXTileList();
     if (Is_Movable_Tile(destination)) return Steps_To(destination);

@@ -117,6 +117,8 @@ private:
     std::uint8_t Terrain_Class(const CXRowCol& tile) const;
     // The tiles one step away, in the map's fixed order, inside the map and the rules grid.
     int Get_Neighbours(const CXRowCol& tile, std::array<CXRowCol, 6>& out) const;
+    // Whether a search could ever add the tile other than as its start.
+    bool Can_Be_Entered(const CXWorldmapNode& map, const CXRowCol& tile) const;
     bool Is_Foreign_Unit_At(const CXRowCol& tile, POID owner) const;
     void Close_Node(int index);
     // The open node on top of a heap, dropping closed ones; -1 when none.

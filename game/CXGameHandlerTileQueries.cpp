@@ -26,16 +26,18 @@ GOID CXGameHandler::Get_GameBuilding_ID_At_Tile(const CXRowCol& tile) const {
     return m_GameobjectTileLookup.Get_GameBuilding_ID_At_Tile(tile);
 }
 
+// The kind is set only by the set-up of its own class, so it names the class: no run-time cast
+// is needed (the sanitized build checks each of these casts all the same).
 CXGameUnit* CXGameHandler::Get_GameUnit_By_Index(GOID id) const {
     CXGameObject* pObject = Get_GameObject(id);
     if (pObject == nullptr || pObject->m_Kind != E_GAMEOBJECT_KIND___UNIT) return nullptr;
-    return dynamic_cast<CXGameUnit*>(pObject);
+    return static_cast<CXGameUnit*>(pObject);
 }
 
 CXGameBuilding* CXGameHandler::Get_GameBuilding_By_Index(GOID id) const {
     CXGameObject* pObject = Get_GameObject(id);
     if (pObject == nullptr || pObject->m_Kind != E_GAMEOBJECT_KIND___BUILDING) return nullptr;
-    return dynamic_cast<CXGameBuilding*>(pObject);
+    return static_cast<CXGameBuilding*>(pObject);
 }
 
 bool CXGameHandler::Exist_GameObject(GOID id) const {

@@ -1,5 +1,9 @@
 #include "engine/gui/GXButton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/CXInternalRoot.h"
 
 namespace qv {
@@ -50,8 +54,18 @@ bool GXButton::Set_Text(CXString text, CXPoint offset, E_GXGUI_CONF_POS placemen
     GXConfigurable* pChild = Get_Child_By_Index(0);
     if (pChild == nullptr) return false;
     if (pChild->Text___Has()) return pChild->Text___Set(text);
-    return pChild->Text___Create(text, m_FontID, offset, placement, m_BackgroundCell.size.width - C_Text_Margin,
-                                 E_GXTEXT_ALIGN::Center);
+    const float full = m_BackgroundCell.size.width - C_Text_Margin;
+    if (!pChild->Text___Create(text, m_FontID, offset, placement, full, E_GXTEXT_ALIGN::Center)) return false;
+    // A text placed at an offset across (beside an icon) is centred in what is left of the button
+    // to its right: centred in the whole width it would run past the button's edge. Its lines
+    // stay as the whole width breaks them.
+    const bool offsetAcross = placement == GXGUI_CONF_POS_OFFSET || placement == GXGUI_CONF_POS_CENTER_V;
+    if (!offsetAcross || offset.x <= 0.0f) return true;
+    stage::Label& label = *pChild->Text___Get_Label();
+    const std::vector<float>& lines = label.line_widths();
+    const float widest = lines.empty() ? 0.0f : *std::max_element(lines.begin(), lines.end());
+    label.set_max_line_width(std::max({1.0f, full - offset.x, std::ceil(widest)}));
+    return pChild->Text___Set(text);
 }
 
 bool GXButton::Set_StaticText(CXString text) {

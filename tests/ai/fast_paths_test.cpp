@@ -5,8 +5,10 @@
 #include "ai/CXaiBRAIN.h"
 #include "ai/CXaiSUB_UnitBuild.h"
 #include "ai/QVaiTacticalQueries.h"
+#include "game/CXGameBuilding.h"
 #include "game/CXGameHandler.h"
 #include "game/CXGameUnit.h"
+#include "tests/game/pathfind/reference_search.h"
 #include "tests/support/headless_ai.h"
 #include "worldmap/CXWorldmapNode.h"
 
@@ -177,6 +179,59 @@ TEST_P(FastPathsTest, RememberedRallyTilesAndReadinessAreThePlainOnes) {
             EXPECT_EQ(macro.LandUnit_BG__Ready_To_Initiate__Conquer_GameZone(p, group), plainReady[group]) << group;
         }
     }
+}
+
+// Step 34's question for every unit (the tile by its rally tile, which may be a swamp no unit
+// can enter), and a closed tile beside every fifth unit (the plain search runs to its limits
+// there), asked of the pathfinder and the plain search.
+TEST_P(FastPathsTest, StepsTowardRallyAndClosedTilesAreThoseOfThePlainSearch) {
+    qv::CXGameHandler& game = m_Ai.Game();
+    const qv::CXWorldmapNode& map = *game.Get_Worldmap_Node();
+    const auto closed = [&](const CXRowCol& t) {
+        return !map.Is_Tile_Land(t.row, t.col) || map.Is_Tile_Mountain(t.row, t.col) || map.Is_Tile_Swamp(t.row, t.col);
+    };
+    int closedTargets = 0;
+    int paths = 0;
+    for (qv::POID p = 1; p < 6; ++p) {
+        for (const GOID id : game.Get_UnitList(p)) {
+            const qv::CXGameUnit& unit = *game.Get_GameUnit_By_Index(id);
+            qv::CXTileList targets;
+            CXRowCol rally;
+            if (m_Ai.brain.m_UnitMicro.Consider__Idle_Unit__Move_Closer_To_RallyTile(id, rally)) targets.push_back(rally);
+            for (const CXRowCol& t : map.Get_Surrounding_Tiles(unit.m_Tile, 2)) {
+                if (id % 5 != 0 || !closed(t)) continue;
+                targets.push_back(t);
+                break;
+            }
+            for (const CXRowCol& target : targets) {
+                pf_test::ReferenceSearch plain(map, game);
+                const qv::CXTileList fast =
+                    m_Ai.pathfind.F3__Build__From_Movable_Tiles_And_F2(id, target, game.Get_MapNode_ID(), true);
+                EXPECT_EQ(fast, plain.This_Turn_Toward(unit, target, true)) << id << " to " << target.row << ", " << target.col;
+                closedTargets += closed(target) ? 1 : 0;
+                paths += fast.empty() ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(closedTargets, 0);
+    EXPECT_GT(paths, 0);
+}
+
+// The unit and settlement lookups against a checked cast of every slot, in use, released or empty.
+TEST_P(FastPathsTest, ObjectsByIndexAreThoseOfACheckedCast) {
+    qv::CXGameHandler& game = m_Ai.Game();
+    for (const GOID id : game.Get_UnitList(1)) game.Release_GameObject(id);
+    int units = 0;
+    int buildings = 0;
+    for (GOID id = -1; id <= qv::C_Max_GameObjects; ++id) {
+        qv::CXGameObject* pObject = game.Get_GameObject(id);
+        EXPECT_EQ(game.Get_GameUnit_By_Index(id), dynamic_cast<qv::CXGameUnit*>(pObject)) << id;
+        EXPECT_EQ(game.Get_GameBuilding_By_Index(id), dynamic_cast<qv::CXGameBuilding*>(pObject)) << id;
+        units += game.Get_GameUnit_By_Index(id) != nullptr ? 1 : 0;
+        buildings += game.Get_GameBuilding_By_Index(id) != nullptr ? 1 : 0;
+    }
+    EXPECT_GT(units, 0);
+    EXPECT_GT(buildings, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FastPathsTest, ::testing::Values(7u, 11u));

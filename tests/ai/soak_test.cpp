@@ -6,6 +6,7 @@
 
 #include "game/CXGameHandler.h"
 #include "game/CXGameObject.h"
+#include "game/CXGameRoot.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/soak.h"
 
@@ -42,6 +43,8 @@ TEST(AiSoak, TheObjectChecksNameWhatIsBroken) {
          "objects 0 and 1 share a tile"},
         {"an id apart from its slot", [](qv::CXGameHandler& game) { game.Get_GameObject(2)->m_ID = 7; },
          "the object in slot 2 has id 7"},
+        {"an id the register lost", [](qv::CXGameHandler&) { qv::rootGame.Get_ObjectIDHandler().Release_ID(1); },
+         "object 1 holds an id the register has free"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,6 +55,19 @@ TEST(AiSoak, TheObjectChecksNameWhatIsBroken) {
         c.breakIt(world.game);
         EXPECT_EQ(qv_test::Check_Soak_Objects(world.game), c.found);
     }
+}
+
+// The check that a save reads back as the same game uses a game of its own: the playing game
+// keeps its ids taken, and a unit created after it gets a free slot.
+TEST(AiSoak, ASaveReadBackLeavesThePlayingGamesIdsTaken) {
+    qv_test::HeadlessGame world({.human = 0, .diplomacyModule = true});
+    ASSERT_TRUE(world.Is_Ready());
+    world.game.Create_GamePlayer("A", true, 0);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(world.game.Create_GameObject_Unit(0, qv::CXRowCol(2, 2 + 2 * i), 0, false, 0), nullptr);
+    const std::string text = world.game.Put_Current_GamestateData_Into_String("m.mpx", 1).Get_Std_String();
+    ASSERT_EQ(qv_test::Read_And_Write_Gamestate(world.map, text, "m.mpx"), text);
+    EXPECT_EQ(qv_test::Check_Soak_Objects(world.game), "");
+    EXPECT_NE(world.game.Create_GameObject_Unit(0, qv::CXRowCol(6, 2), 0, false, 0), nullptr);
 }
 
 // Apart from the long run, so that the two run side by side.

@@ -1,6 +1,6 @@
 // The main road, touch by touch: intro, main menu, a new campaign, a unit moved, turns played
 // toward the nearest enemy until one is attacked, the computer players' turns, the save of the
-// game turn, and a fresh run that continues the saved game.
+// game turn, the way out through the game menu, and a fresh run that continues the saved game.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -10,12 +10,12 @@
 
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
-#include "stage/input.h"
 #include "engine/core/CXRandomNumberGenerator.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameUnit.h"
 #include "tests/app/turn_fixture.h"
 #include "tests/app/windows_fixture.h"
+#include "tests/support/app_player.h"
 #include "worldmap/CXWorldmapNode.h"
 
 namespace app_test {
@@ -59,10 +59,8 @@ protected:
     }
     static std::string Text(const qv::GXLabel& label) { return label.Get_Text().Get_Std_String(); }
     // Ends the human's turn through the confirm window and plays the computer turns out.
-    void End_Turn_By_Touches() {
-        Tap(qv::btn_S4_WMainMenu_02);
-        ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
-        Tap(qv::btn_S4_WEndTurnConfirm__Yes);
+    void End_Turn_And_Play_Computer_Turns() {
+        End_Turn_By_Touches();
         ASSERT_LT(Frames_Until_Human_In_Turn(kComputerTurnFrameCap, C_Frame_Ms), kComputerTurnFrameCap);
     }
     // The unit selected by a tap with its markers shown.
@@ -93,18 +91,6 @@ protected:
         return false;
     }
     // The unit nearest an enemy unit takes the move that brings it closest.
-    // The tutorial is on by default: its bars close with a tap anywhere, its tip with its button.
-    void Close_Tutorial() {
-        if (qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible()) {
-            // Held down over a frame: the frame update closes the bars while a touch is down.
-            stage::input().inject_touches_began({{1, {575.0f, 150.0f}}});
-            Step_Milliseconds(C_Frame_Ms);
-            stage::input().inject_touches_ended({{1, {575.0f, 150.0f}}});
-            Step_Milliseconds(C_Frame_Ms);
-        }
-        if (qv::win_S4_WTutorTip.Is_Visible()) Tap(qv::btn_S4_WTutorTip__Close);
-    }
-
     void Advance_Toward(POID enemy) {
         GOID attacker = -1;
         CXRowCol target;
@@ -160,7 +146,11 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
     EXPECT_FALSE(qv::win_S4_WScenarioOverview.Is_Visible());
     EXPECT_EQ(Game().Get_Turn(), 1);
 
-    Close_Tutorial();
+    // The tutorial is on by default: its bars, and later each turn's tip, are closed by touch.
+    const qv_test::SXAppPlayer player(*clock);
+    EXPECT_TRUE(qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible());
+    player.Close_Start_Of_Turn_Windows();
+    EXPECT_FALSE(qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible());
     // A unit selected, moved and walked.
     const POID human = APP.m_HumanPlayer;
     GOID attacker = -1;
@@ -216,7 +206,7 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
             attacked = Attack_With_Any_Unit();
             if (!attacked) Advance_Toward(enemy);
         }
-        End_Turn_By_Touches();
+        End_Turn_And_Play_Computer_Turns();
         if (turn == 1) {
             // The start of turn 2: its window, the turn label and the save.
             EXPECT_TRUE(qv::win_S4_WStartTurnInfo.Is_Visible());
@@ -225,10 +215,30 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
         }
         Tap(qv::btn_S4_WStartTurnInfo__Close);
         EXPECT_FALSE(qv::win_S4_WStartTurnInfo.Is_Visible());
+        if (turn == 1) EXPECT_TRUE(qv::win_S4_WTutorTip.Is_Visible()) << "the second turn's tip";
+        player.Close_Start_Of_Turn_Windows();
+        EXPECT_FALSE(qv::win_S4_WTutorTip.Is_Visible());
     }
     EXPECT_TRUE(attacked) << "no enemy came into reach in " << kTurnsToReachAnEnemy << " turns";
+
+    // Left through the game menu's main-menu button, which saves the turn as it stands: with
+    // the income the turn's start added after the game turn's save.
+    const std::string turnSave = Stored("autosave");
+    ASSERT_GT(APP.m_HumanIncome_Turn, 0);
+    Tap(qv::btn_S4_WMainMenu_04);
+    ASSERT_TRUE(qv::win_S4_WMenu.Is_Visible());
+    const std::string playing = Gamestate_Text();
+    const int turn = Game().Get_Turn();
+    Tap(qv::btn_S4_WMenu_MainMenuCampaigns);
+    ASSERT_TRUE(qv::ss2mainmenu.Is_Active());
+    EXPECT_TRUE(qv::win_S2_01.Is_Visible());
+    EXPECT_TRUE(qv::btn_S2_W01_ContinueGame.Is_Enabled());
+    EXPECT_FALSE(qv::win_S4_WMenu.Is_Visible());
+    EXPECT_EQ(qv::root.GameGFXItemHandler.Get_Numof_Items(), 0) << "the object sprites are released";
     const std::string saved = Stored("autosave");
-    EXPECT_TRUE(Holds_Turn(saved, Game().Get_Turn()));
+    EXPECT_EQ(saved, playing);
+    EXPECT_NE(saved, turnSave);
+    EXPECT_TRUE(Holds_Turn(saved, turn));
 
     // A fresh run on the same folder continues the saved game.
     ASSERT_TRUE(Relaunch());

@@ -28,8 +28,8 @@ TEST_F(GameMenuScreensTest, MenuAndItsConfirms) {
     EXPECT_TRUE(Near(Pixel(*pShot, 560, 150), 118, 136, 154)) << "menu fill";
     // The stored speed 2 ("Medium") and the missing grid ("OFF") in the active look, their
     // neighbours in the normal one.
-    EXPECT_TRUE(Near(Pixel(*pShot, 480, 20), 150, 110, 66));
-    EXPECT_TRUE(Near(Pixel(*pShot, 370, 20), 124, 86, 50));
+    EXPECT_TRUE(Near(Pixel(*pShot, 445, 20), 150, 110, 66));
+    EXPECT_TRUE(Near(Pixel(*pShot, 325, 20), 124, 86, 50));
     EXPECT_TRUE(Near(Pixel(*pShot, 470, 190), 150, 110, 66));
     EXPECT_TRUE(Near(Pixel(*pShot, 350, 190), 124, 86, 50));
     for (const auto& [pButton, pNo, name] :
@@ -85,6 +85,24 @@ TEST_F(GameMenuScreensTest, GameOverAndCampaignCompleted) {
     EXPECT_TRUE(Near(Pixel(*pShot, 500, 350), 104, 150, 70)) << "campaign map";
     EXPECT_TRUE(Has_Pixel_Near(*pShot, {30, 120, 140, 35}, 200, 255, 180)) << "score";
     EXPECT_TRUE(Has_Pixel_Near(*pShot, {16, 380, 300, 40}, 245, 220, 190)) << "description right below the headline";
+}
+
+TEST_F(GameMenuScreensTest, ScenarioCompleted) {
+    qv::root.GameHandler.Set_Turn(17);
+    qv::APP.Prepare_And_Open__ScenarioCompleted_Window(0, 1, 2, 80, 17, 17);
+    Step_Milliseconds(16);
+    const stage::sdl::SurfacePtr pShot = Shoot("end_scenario_completed");
+    ASSERT_NE(pShot, nullptr);
+    EXPECT_TRUE(Near(Pixel(*pShot, 600, 300), 76, 96, 86)) << "window fill";
+    // The border's shade, a little darker than the fill.
+    EXPECT_TRUE(Near(Pixel(*pShot, 2, 240), 73, 91, 82, 2)) << "border";
+    EXPECT_TRUE(Near(Pixel(*pShot, 760, 400), 105, 75, 42)) << "Next button";
+    EXPECT_TRUE(Has_Pixel_Near(*pShot, {14, 370, 200, 40}, 140, 255, 140)) << "headline";
+    EXPECT_TRUE(Has_Pixel_Near(*pShot, {16, 334, 180, 20}, 230, 240, 220)) << "scenario name";
+    EXPECT_TRUE(Has_Pixel_Near(*pShot, {490, 216, 160, 30}, 140, 255, 140)) << "score";
+    EXPECT_FALSE(Near(Pixel(*pShot, 100, 300), 76, 96, 86)) << "scenario map";
+    EXPECT_EQ(qv::label_S4_WScenarioCompleted__Score.Get_Text(), qv::CXString("17 turns"));
+    EXPECT_EQ(qv::label_S4_WDifficulty_Current.Get_Text(), qv::CXString("Hard (3/4)"));
 }
 
 }  // namespace

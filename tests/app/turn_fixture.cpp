@@ -68,7 +68,8 @@ qv::CXPoint TurnTest::Tile_Screen_Point(const qv::CXRowCol& tile) {
 namespace {
 
 // Where the map shows between the bars, the menu column and the minimap.
-constexpr qv::CXRect kMapView{130.0f, 70.0f, 520.0f, 340.0f};
+// The minimap takes x from 634 and y up to 120, so the view stops short of it.
+constexpr qv::CXRect kMapView{130.0f, 70.0f, 500.0f, 340.0f};
 
 bool In_Map_View(const qv::CXPoint& p) {
     return p.x >= kMapView.origin.x && p.x <= kMapView.origin.x + kMapView.size.width && p.y >= kMapView.origin.y &&
@@ -120,6 +121,12 @@ int TurnTest::Frames_Until_Human_In_Turn(int maxFrames, int dt) {
         ++frames;
     }
     return frames;
+}
+
+void TurnTest::End_Turn_By_Touches() {
+    Tap(qv::btn_S4_WMainMenu_02);
+    ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
+    Tap(qv::btn_S4_WEndTurnConfirm__Yes);
 }
 
 }  // namespace app_test

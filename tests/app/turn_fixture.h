@@ -43,6 +43,9 @@ protected:
     void Drag_Into_View(const qv::CXRowCol& tile);
     // Frames of dt ms until the computer players have played (capped); the frames run.
     int Frames_Until_Human_In_Turn(int maxFrames, int dt = 50);
+
+    // End Turn and the confirm's Yes, touched where the toolkit shows them.
+    void End_Turn_By_Touches();
 };
 
 }  // namespace app_test

@@ -241,11 +241,6 @@ protected:
         Tap(qv::btn_S4_WScenarioOverview__Continue);
         ASSERT_FALSE(qv::win_S4_WScenarioOverview.Is_Visible());
     }
-    void End_Turn_By_Touches() {
-        Tap(qv::btn_S4_WMainMenu_02);
-        ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
-        Tap(qv::btn_S4_WEndTurnConfirm__Yes);
-    }
 };
 
 TEST_F(TurnTouchTest, HoldingTheThresholdAtTheEndOfTheTurnCompletesTheScenario) {

@@ -33,6 +33,23 @@ void SXAppPlayer::Tap_At(float x, float y) const {
     Step();
 }
 
+void SXAppPlayer::Hold_At(float x, float y) const {
+    stage::input().inject_touches_began({{1, {x, y}}});
+    Step();
+    stage::input().inject_touches_ended({{1, {x, y}}});
+    Step();
+}
+
+void SXAppPlayer::Hold_On(const qv::GXNode& node) const {
+    const qv::CXRect rect = node.Get_Screen_Rect();
+    Hold_At(rect.origin.x + rect.size.width / 2.0f, rect.origin.y + rect.size.height / 2.0f);
+}
+
+void SXAppPlayer::Tap_At_Centre(const qv::GXNode& node) const {
+    const qv::CXRect rect = node.Get_Screen_Rect();
+    Tap_At(rect.origin.x + rect.size.width / 2.0f, rect.origin.y + rect.size.height / 2.0f);
+}
+
 bool SXAppPlayer::Tap(const qv::GXConfigurableParent& widget) const {
     const qv::GXWindow* pWindow = widget.Get_Parent_Window();
     if (pWindow == nullptr || !pWindow->Is_Visible()) return false;
@@ -66,11 +83,19 @@ bool SXAppPlayer::Enter_Game(bool& continued) {
     // The briefing of a new scenario, shown again when a saved game continues on turn 1.
     Tap(qv::btn_S4_WScenarioOverview__Continue);
     if (!Human_In_Turn()) return Fail("the game did not begin on the human's turn");
+    Close_Start_Of_Turn_Windows();
     return true;
 }
 
-bool SXAppPlayer::End_Human_Turn() {
+void SXAppPlayer::Close_Start_Of_Turn_Windows() const {
     Tap(qv::btn_S4_WStartTurnInfo__Close);
+    // On the bars' own window, so that the touch reaches no tile of the map.
+    if (qv::win_S4_WCloseMenuTutorTopbarTutor.Is_Visible()) Hold_On(qv::win_S4_WCloseMenuTutorTopbarTutor);
+    Tap(qv::btn_S4_WTutorTip__Close);
+}
+
+bool SXAppPlayer::End_Human_Turn() {
+    Close_Start_Of_Turn_Windows();
     if (!Tap(qv::btn_S4_WMainMenu_02)) return Fail("no End Turn button");
     if (!Tap(qv::btn_S4_WEndTurnConfirm__Yes)) return Fail("End Turn did not ask to confirm");
     for (int frame = 0; frame < C_Computer_Turns_Frame_Cap; ++frame) {

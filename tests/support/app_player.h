@@ -2,7 +2,8 @@
 // The launched application played as a player plays it, by touches only: through the intro and
 // the main menu into the campaign (Continue Game when a game is saved, else a new campaign), and
 // a human turn ended through the End Turn button and its confirm window, the computer players
-// then playing their own turns. Frames run on the manual clock, a fixed time each.
+// then playing their own turns; the tutorial's bars and tips are closed on the way. Frames run
+// on the manual clock, a fixed time each.
 //
 //     stage::ManualClock clock;
 //     qv_test::SXAppPlayer player(clock);
@@ -16,6 +17,7 @@
 
 namespace qv {
 class GXConfigurableParent;
+class GXNode;
 }
 
 namespace qv_test {
@@ -31,11 +33,20 @@ public:
     // One frame; false when the frame driver has ended.
     bool Step() const;
     void Tap_At(float x, float y) const;
+    // A touch held down over a frame: the frame update closes the windows a touch closes (the
+    // tutorial's bars, the taken-settlement window, the computer players' messages).
+    void Hold_At(float x, float y) const;
+    void Hold_On(const qv::GXNode& node) const;
+    // At the centre of a window's child, such as a list row.
+    void Tap_At_Centre(const qv::GXNode& node) const;
     // At the widget's centre as the toolkit reports it; false when its window is not shown.
     bool Tap(const qv::GXConfigurableParent& widget) const;
     // From the intro to the human's first turn on the gameplay screen; continued tells which
     // way. False, with the reason in Problem(), when a screen or window did not come.
     bool Enter_Game(bool& continued);
+    // The start-of-turn window, the tutorial's bars (they close only with a held touch) and its
+    // tip; tips open again on later turns.
+    void Close_Start_Of_Turn_Windows() const;
     // Closes the start-of-turn windows, ends the turn through its confirm window and runs the
     // frames until the human is in turn again or the scenario's end window shows. False when
     // the turn could not be ended or the computers did not finish within the cap.

@@ -10,6 +10,7 @@
 #include "game/CGoldIncomeData.h"
 #include "game/CXGameObject.h"
 #include "game/CXGamePlayer.h"
+#include "game/CXGameRoot.h"
 #include "game/CXPlayerIncomeHandler.h"
 #include "game/QVCampaignContent.h"
 #include "tests/support/headless_ai.h"
@@ -58,7 +59,9 @@ public:
 
 // A second game on a copy of the map, with a computer-diplomacy module of its own, that the
 // saved text is read into. The rules reach the opponent's modules through one connection each,
-// so the reading game's module is connected only while it reads and writes.
+// so the reading game's module is connected only while it reads and writes. The player and
+// object ids are one register for every game: the playing game's are put back after the
+// reading game used them, else its next units would find no free id.
 class ReadingGame {
 public:
     explicit ReadingGame(const qv::CXWorldmapNode& map) {
@@ -71,7 +74,8 @@ public:
         m_Diplomacy.Set_GameHandler(&m_Game);
         m_Game.Set_AppHooks(&m_Hooks);
         m_Game.Set_GameObjectTypeHandler(&m_Types);
-        m_Ready = m_Diplomacy.Initialize() && m_Game.Initialize(m_Hooks.m_MapNodeID);
+        m_Ready = m_Diplomacy.Initialize();
+        Connected([this] { m_Ready = m_Ready && m_Game.Initialize(m_Hooks.m_MapNodeID); });
     }
     ~ReadingGame() {
         Connected([this] { m_Game.Shutdown(); });
@@ -92,16 +96,20 @@ public:
 
 private:
     // Runs the work with this game's diplomacy module connected and no battle-group module, then
-    // puts the playing game's modules back.
+    // puts the playing game's modules and ids back.
     template <typename F>
     void Connected(F work) {
         qv::CXaiSUB_Diplomacy* pPlaying = qv::Get_aiSUB_Diplomacy();
         qv::CXaiSUB_UnitMacro* pGroups = qv::Get_aiSUB_UnitMacro();
+        const qv::CXGamePlayerIDHandler players = qv::rootGame.Get_PlayerIDHandler();
+        const qv::CXGameObjectIDHandler objects = qv::rootGame.Get_ObjectIDHandler();
         qv::Connect_aiSUB_Diplomacy(&m_Diplomacy);
         qv::Connect_aiSUB_UnitMacro(nullptr);
         work();
         qv::Connect_aiSUB_Diplomacy(pPlaying);
         qv::Connect_aiSUB_UnitMacro(pGroups);
+        qv::rootGame.Get_PlayerIDHandler() = players;
+        qv::rootGame.Get_ObjectIDHandler() = objects;
     }
 
     bool m_Ready = false;
@@ -306,6 +314,10 @@ std::string Check_Soak_Objects(qv::CXGameHandler& game) {
         const qv::CXGameObject* pObject = game.Get_GameObject(id);
         if (pObject == nullptr || !pObject->Is_Ready_To_Use()) continue;
         if (pObject->m_ID != id) return "the object in slot " + std::to_string(id) + " has id " + std::to_string(pObject->m_ID);
+        // A free id would be handed out again: the next object created would find its slot taken.
+        if (!qv::rootGame.Get_ObjectIDHandler().Is_ID_Used(id)) {
+            return "object " + std::to_string(id) + " holds an id the register has free";
+        }
         const CXRowCol& t = pObject->m_Tile;
         if (!qv::TILE_HELPERSYSTEM_ID_LEGAL(t)) return "object " + std::to_string(id) + " stands off the map";
         std::vector<GOID>& cells = pObject->m_Kind == qv::E_GAMEOBJECT_KIND___UNIT ? units : buildings;

@@ -63,9 +63,9 @@ struct SXSoakReport {
 
 SXSoakReport Run_Ai_Soak(const SXSoakOptions& options);
 
-// After the game's Update: "" when every object's id equals its slot, no two units (or two
-// settlements) share a tile and the tile lookup names exactly the objects on their tiles; else
-// what is wrong.
+// After the game's Update: "" when every object's id equals its slot and is taken in the id
+// register, no two units (or two settlements) share a tile and the tile lookup names exactly the
+// objects on their tiles; else what is wrong.
 std::string Check_Soak_Objects(qv::CXGameHandler& game);
 
 // The game-state text read into a fresh game on a copy of the map and written again, as a later

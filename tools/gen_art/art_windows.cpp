@@ -222,9 +222,11 @@ void Paint_Gui_Sheet(Sheet& sheet, const qv::CXRectList& cells) {
             } else if (i == 0 || i == 1 || i == 2 || i == 21 || i == 22) {
                 Button_Back(cr, w, h);
             } else if (i == 19 || i == 20) {
+                // The choice's lamp runs along the bottom edge: the choice texts are centred and
+                // would cover a lamp at the side.
                 Button_Back(cr, w, h, i == 20);
-                cairo_arc(cr, h / 2, h / 2, h * 0.2, 0, 2 * M_PI);
-                Fill_Outlined(cr, i == 20 ? pal::gold : pal::parchment, 2);
+                cairo_rectangle(cr, w * 0.2, h * 0.76, w * 0.6, h * 0.1);
+                Fill_Outlined(cr, i == 20 ? pal::gold : pal::parchment, 1.5);
             } else if (i == 35 || i == 36) {
                 cairo_arc(cr, w / 2, h / 2, w / 2 - 1.5, 0, 2 * M_PI);
                 Fill_Outlined(cr, i == 35 ? pal::gold : pal::grey, 1.5);

@@ -2,6 +2,8 @@
 // addressing, the list's and radio group's colours and the touch reactions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/core/CXExternalRoot.h"
@@ -325,6 +327,40 @@ TEST_F(WidgetTest, TouchReactions) {
     EXPECT_EQ(seen.colCount, 2);
     EXPECT_EQ(seen.row, 1);
     EXPECT_EQ(seen.col, 1);
+}
+
+// A text beside an icon is centred right of its offset in the 60-wide button (content 56), its
+// lines broken as the whole width breaks them: a word wider than what is left is not split.
+TEST_F(WidgetTest, AButtonTextAtAnOffsetAcrossIsCentredRightOfIt) {
+    struct SCase {
+        const char* pText;
+        CXPoint offset;
+        qv::E_GXGUI_CONF_POS placement;
+        float lineWidth;  // 0: as wide as its widest line
+        std::size_t lines;
+    };
+    const SCase cases[] = {
+        {"AB", {20, 0}, qv::GXGUI_CONF_POS_CENTER_V, 36.0f, 1},
+        {"AB", {20, 5}, qv::GXGUI_CONF_POS_OFFSET, 36.0f, 1},
+        {"AB", {20, 5}, qv::GXGUI_CONF_POS_CENTER, 56.0f, 1},
+        {"AB", {20, 5}, qv::GXGUI_CONF_POS_CENTER_H, 56.0f, 1},
+        {"AB", {-8, 0}, qv::GXGUI_CONF_POS_CENTER_V, 56.0f, 1},
+        {"ABCDEF", {50, 0}, qv::GXGUI_CONF_POS_CENTER_V, 0.0f, 1},
+        {"AB CD EF GH IJ", {20, 0}, qv::GXGUI_CONF_POS_CENTER_V, 0.0f, 2},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pText << " at " << c.offset.x << ", placement " << c.placement);
+        auto& button = New<qv::GXButton>();
+        ASSERT_TRUE(qv::root.GUI.Init_Button(button, {0, 0}, font, C_Button_Looks));
+        In_Window(button);
+        ASSERT_TRUE(button.Set_Text(c.pText, c.offset, c.placement));
+        const stage::Label& label = *button.Get_Child_By_Index(0)->Text___Get_Label();
+        EXPECT_EQ(label.line_count(), c.lines);
+        const std::vector<float>& widths = label.line_widths();
+        const float widest = std::ceil(*std::max_element(widths.begin(), widths.end()));
+        EXPECT_EQ(label.max_line_width(), c.lineWidth > 0.0f ? c.lineWidth : widest);
+        if (c.lineWidth == 0.0f) EXPECT_GT(widest, 56.0f - c.offset.x) << "wider than what is left";
+    }
 }
 
 TEST_F(WidgetTest, ButtonTextsWrapAtTheBackgroundAndAreReplacedInPlace) {

@@ -201,6 +201,7 @@ TEST_F(ReferenceMatchTest, DestinationsWithoutAPathGiveThePlainSearchesEmptyResu
     const NoPath cases[] = {
         {"water goal on a plain map", tPlain, tPlain, tWater},
         {"mountain goal on a plain map", tPlain, tPlain, tMountain},
+        {"swamp goal in forest", tForest, tForest, tSwamp},
         {"goal walled by mountains", tPlain, tMountain, tPlain},
         {"goal walled by swamp, in forest", tForest, tSwamp, tPlain},
         {"goal ringed by water", tPlain, tWater, tPlain},
@@ -226,6 +227,24 @@ TEST_F(ReferenceMatchTest, DestinationsWithoutAPathGiveThePlainSearchesEmptyResu
             << c.what;
         m_pGame->Release_GameObject(pUnit->m_ID);
     }
+    // Beyond the map's edges, and a unit standing on the closed tile it is sent to.
+    Build_Map(kBigRows, kBigCols);
+    Paint_All(tPlain);
+    Paint(goal, tSwamp);
+    qv::CXGameUnit* pUnit = Unit_With_Moves(0, start, 12);
+    ASSERT_NE(pUnit, nullptr);
+    for (const CXRowCol& off : {CXRowCol(-1, 5), CXRowCol(5, -1), CXRowCol(kBigRows, 5), CXRowCol(5, kBigCols)}) {
+        ReferenceSearch reference(*m_pMap, *m_pGame);
+        EXPECT_EQ(Path().F3__Build__From_Movable_Tiles_And_F2(pUnit->m_ID, off, kMap, true),
+                  reference.This_Turn_Toward(*pUnit, off, true))
+            << off.row << ", " << off.col;
+    }
+    m_pGame->Release_GameObject(pUnit->m_ID);
+    pUnit = Unit_With_Moves(0, goal, 12);
+    ASSERT_NE(pUnit, nullptr);
+    ReferenceSearch reference(*m_pMap, *m_pGame);
+    EXPECT_EQ(Path().F3__Build__From_Movable_Tiles_And_F2(pUnit->m_ID, goal, kMap, true),
+              reference.This_Turn_Toward(*pUnit, goal, true));
 }
 
 }  // namespace
