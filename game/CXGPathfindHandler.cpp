@@ -279,10 +279,18 @@ void Heap_Pop(std::vector<std::uint64_t>& heap) {
     for (;;) {
         const std::size_t first = at * C_Heap_Ways + 1;
         if (first >= size) break;
-        const std::size_t end = std::min(first + C_Heap_Ways, size);
         std::size_t best = first;
-        for (std::size_t child = first + 1; child < end; ++child)
-            if (heap[child] < heap[best]) best = child;
+        if (first + C_Heap_Ways <= size) {
+            // All four children: the smallest without branches, which the processor would
+            // guess wrong half the time. Entries are unique, so no tie arises.
+            const std::uint64_t* c = &heap[first];
+            const std::size_t low = c[1] < c[0] ? 1 : 0;
+            const std::size_t high = c[3] < c[2] ? 3 : 2;
+            best = first + (c[high] < c[low] ? high : low);
+        } else {
+            for (std::size_t child = first + 1; child < size; ++child)
+                if (heap[child] < heap[best]) best = child;
+        }
         if (last <= heap[best]) break;
         heap[at] = heap[best];
         at = best;
@@ -315,12 +323,14 @@ float CXGPathfindHandler::Distance_To_Destination(const CXRowCol& tile) {
 
 void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNode* pParent, int movePoints,
                                   int stepCost) {
-    SWMTileMovePathNode node;
+    // Filled in place: a node put together beside the list and copied in whole makes the
+    // processor wait for its parts.
+    SWMTileMovePathNode& node = m_Nodes.emplace_back();
     node.m_Open = 1;
     node.m_HasParent = pParent != nullptr ? 1 : 0;
     node.m_Row = tile.row;
     node.m_Col = tile.col;
-    node.m_Index = static_cast<std::int32_t>(m_Nodes.size());
+    node.m_Index = static_cast<std::int32_t>(m_Nodes.size() - 1);
     node.m_ParentIndex = pParent != nullptr ? pParent->m_Index : 0;
     node.m_MovePoints = movePoints;
     node.m_StepCost = stepCost;
@@ -331,7 +341,6 @@ void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNod
     }
     if (m_ByMovePoints) {
         // Move points left never exceed the parent's, so the top list only moves down.
-        m_Nodes.push_back(node);
         m_DistancesPending = true;
         const int bucket = std::clamp(movePoints, 0, C_Numof_Buckets - 1);
         // Only the lists up to the start's move points are ever used: cleared as reached.
@@ -351,7 +360,6 @@ void CXGPathfindHandler::Add_Node(const CXRowCol& tile, const SWMTileMovePathNod
     }
     node.m_Distance = Distance_To_Destination(tile);
     node.m_ParentDistance = pParent != nullptr ? pParent->m_Distance : 0.0f;
-    m_Nodes.push_back(node);
     const std::uint64_t entry = Open_Entry(node.m_Distance, node.m_Index);
     // Whether a node is preferred depends only on fixed fields, so it is decided once here. The
     // second heap is asked only when no preferred node is open, so it needs only the others.
@@ -405,6 +413,18 @@ bool CXGPathfindHandler::Get_Open_Node_Highest_MP(int& index) {
         --m_TopBucket;
     }
     return false;
+}
+
+int CXGPathfindHandler::Take_Open() {
+    std::vector<std::uint64_t>* pHeap = &m_HeapPreferred;
+    int top = Top_Open(m_HeapPreferred);
+    if (top < 0) {
+        pHeap = &m_HeapOthers;
+        top = Top_Open(m_HeapOthers);
+    }
+    // It is closed once expanded: off its heap now rather than at the next look.
+    if (top >= 0) Heap_Pop(*pHeap);
+    return top;
 }
 
 bool CXGPathfindHandler::F2__Find_Open_TileNode_Closest_To_Desttile(int& index) {
@@ -590,9 +610,9 @@ bool CXGPathfindHandler::F2__ai_Find(POID player, int movePoints, const CXRowCol
     m_PassLimited = false;
     Add_Node(start, nullptr, movePoints, 0);
     for (int i = 0; i < C_Max_Path_Expansions && !m_Found; ++i) {
-        int index = 0;
         // With nothing open the remaining rounds would change nothing.
-        if (!F2__Find_Open_TileNode_Closest_To_Desttile(index)) break;
+        const int index = Take_Open();
+        if (index < 0) break;
         F2__ai_Add_Neighbour_Tiles(player, m_Nodes[static_cast<std::size_t>(index)], settings);
         Close_Node(index);
     }

@@ -123,6 +123,9 @@ private:
     void Close_Node(int index);
     // The open node on top of a heap, dropping closed ones; -1 when none.
     int Top_Open(std::vector<std::uint64_t>& heap);
+    // The node F2__Find_Open_TileNode_Closest_To_Desttile gives, taken off its heap to be
+    // expanded and closed; -1 when none is open.
+    int Take_Open();
     // The node's distance to the destination, as the map's Get_Tile_Distance gives it.
     float Distance_To_Destination(const CXRowCol& tile);
     void Forget_Distances();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 #include "game/CXGameHandler.h"
 #include "game/CXGameQueryTerms.h"
@@ -125,27 +126,79 @@ SXPlayerUnitsInfo Field_Army_Info(const CXGameHandler& game, Keep&& keep) {
     return info;
 }
 
-using SXObjectFlags = std::bitset<C_Max_GameObjects>;
+// Units in rising id order, by their tiles.
+struct SXUnitTiles {
+    std::array<CXRowCol, C_Max_GameObjects> tiles;
+    int count = 0;
+};
 
-bool Is_Unseen_Foreign_Unit(const CXGameHandler& game, const CXGameObject& object, POID player) {
-    return Is_Unit(object) && !Is_Own(object, player) &&
-           !game.Get_VisionHandler().Is_Tile_In_Vision(player, object.m_Tile) &&
-           !game.Is_GameBuilding_Present_At_Tile(object.m_Tile);
+// Another player's unit that the player, a valid one, does not see, on no settlement. The vision
+// grid and the tile lookup read straight, as their own questions read them.
+class CXUnseenForeignUnit {
+public:
+    CXUnseenForeignUnit(const CXGameHandler& game, POID player)
+        : m_Seen(game.Get_VisionHandler().Get_Vision_Grid(player)), m_Lookup(game.Get_GameobjectTileLookup()),
+          m_Player(player) {}
+
+    bool operator()(const CXGameObject& object) const {
+        if (!Is_Unit(object) || Is_Own(object, m_Player)) return false;
+        const CXRowCol& tile = object.m_Tile;
+        const bool seen = TILE_HELPERSYSTEM_ID_LEGAL(tile) &&
+                          m_Seen[static_cast<std::size_t>(tile.row * C_TileTable_Cols + tile.col)] != 0;
+        return !seen && !m_Lookup.Is_GameBuilding_Present_At_Tile(tile);
+    }
+
+private:
+    std::span<const std::uint8_t> m_Seen;
+    const CXGameobjectTileLookup& m_Lookup;
+    POID m_Player;
+};
+
+// The largest float whose root stays within reach. A root rounded correctly never falls as its
+// argument rises, so sqrt(s) <= reach exactly when s <= this: the distance test without the
+// root. False when no square passes (a reach below 0, or none at all).
+bool Square_Limit(float reach, float& limit) {
+    if (!(reach >= 0.0f)) return false;
+    constexpr float C_Infinity = std::numeric_limits<float>::infinity();
+    float square = static_cast<float>(static_cast<double>(reach) * reach);
+    while (square > 0.0f && std::sqrt(square) > reach) square = std::nextafter(square, 0.0f);
+    while (square < C_Infinity) {
+        const float up = std::nextafter(square, C_Infinity);
+        if (!(std::sqrt(up) <= reach)) break;
+        square = up;
+    }
+    limit = square;
+    return true;
 }
 
-// Within reach of a near tile. Columns lie 0.75 w apart and rows h apart (odd columns half a
-// row lower): a box a tile wider than the reach leaves the exact distance to the few tiles that
-// may be in it.
+// Within reach of a near tile: the map's distance between their centres at most the reach.
+// Columns lie 0.75 w apart and rows h apart (odd columns half a row lower): a box a tile wider
+// than the reach leaves the distance to the few tiles that may be in it.
 struct SXReach {
+    SXReach(const CXWorldmapNode& map, float reachPixels, float colPixels, float rowPixels)
+        : node(map), reach(reachPixels), colStep(colPixels), rowStep(rowPixels), any(Square_Limit(reach, limit)) {}
+
     const CXWorldmapNode& node;
     float reach;
     float colStep;
     float rowStep;
+    float limit = 0.0f;
+    bool any;
 
     static bool Steps_Pass(int steps, float step, float reach) { return static_cast<float>(steps - 1) * step <= reach; }
+    // The distance from a near tile's centre to a unit tile's.
+    bool Centres_Within(const CXPoint& from, const CXPoint& to) const {
+        return any && Calculate_Distance_Squared(from, to) <= limit;
+    }
     bool operator()(const CXRowCol& from, const CXRowCol& tile) const {
-        return Steps_Pass(std::abs(from.col - tile.col), colStep, reach) &&
-               Steps_Pass(std::abs(from.row - tile.row), rowStep, reach) && node.Get_Tile_Distance(from, tile) <= reach;
+        if (!Steps_Pass(std::abs(from.col - tile.col), colStep, reach) ||
+            !Steps_Pass(std::abs(from.row - tile.row), rowStep, reach)) {
+            return false;
+        }
+        CXPoint centre;
+        // Off the map the map's distance is 1.
+        if (!node.Get_Tile_Distance_From(from, centre)) return 1.0f <= reach;
+        return Centres_Within(centre, node.Get_Tile_Distance_To(tile));
     }
     // The most rows or columns apart that pass the box; -1 when none do.
     int Span(float step, int limit) const {
@@ -155,96 +208,99 @@ struct SXReach {
     }
 };
 
-// The cells of the near tiles, one bit per column in each row: a unit tries only the cells in
-// its box, and each cell once (the test depends on the tile alone).
-class CXNearCells {
+// The near tiles in rows, with their centres: a unit tries the near tiles of the rows its box
+// spans, all of them without a branch each (which the processor would guess wrong), and keeps
+// those of its box's columns.
+class CXNearTiles {
 public:
-    // False when a tile lies off the grid or the reach gives no box: then every tile is tried.
+    // More near tiles than this: every tile is tried.
+    static constexpr std::size_t C_Capacity = 1024;
+
+    // False when a tile lies off the grid or the map, there are too many, or the reach gives no
+    // box: then every tile is tried.
     bool Build(const CXTileList& near, const SXReach& reach) {
         if (!std::isfinite(reach.reach) || !(reach.colStep > 0.0f) || !(reach.rowStep > 0.0f)) return false;
-        for (Row& row : m_Rows) row.fill(0);
+        if (near.size() > C_Capacity) return false;
+        m_RowStart.fill(0);
         for (const CXRowCol& tile : near) {
             if (!TILE_HELPERSYSTEM_ID_LEGAL(tile)) return false;
-            m_Rows[static_cast<std::size_t>(tile.row)][static_cast<std::size_t>(tile.col / 64)] |=
-                std::uint64_t{1} << (tile.col % 64);
+            ++m_RowStart[static_cast<std::size_t>(tile.row) + 1];
+        }
+        for (std::size_t r = 1; r < m_RowStart.size(); ++r) m_RowStart[r] += m_RowStart[r - 1];
+        // Placed by row: the tiles of a row after those of the rows above.
+        std::array<std::uint16_t, C_TileTable_Rows> next;
+        std::copy(m_RowStart.begin(), m_RowStart.end() - 1, next.begin());
+        for (const CXRowCol& tile : near) {
+            CXPoint centre;
+            if (!reach.node.Get_Tile_Distance_From(tile, centre)) return false;
+            const std::size_t at = next[static_cast<std::size_t>(tile.row)]++;
+            m_Col[at] = tile.col;
+            m_X[at] = centre.x;
+            m_Y[at] = centre.y;
         }
         m_RowSpan = reach.Span(reach.rowStep, C_TileTable_Rows);
         m_ColSpan = reach.Span(reach.colStep, C_TileTable_Cols);
         return true;
     }
 
-    template <typename Test>
-    bool Any(const CXRowCol& tile, Test&& test) const {
-        if (m_RowSpan < 0 || m_ColSpan < 0) return false;
-        const Row window = Columns(std::max(0, tile.col - m_ColSpan), std::min(C_TileTable_Cols - 1, tile.col + m_ColSpan));
-        const auto tryRow = [&](int r) {
-            if (r < 0 || r >= C_TileTable_Rows) return false;
-            const Row& row = m_Rows[static_cast<std::size_t>(r)];
-            for (std::size_t w = 0; w < row.size(); ++w) {
-                for (std::uint64_t bits = row[w] & window[w]; bits != 0; bits &= bits - 1) {
-                    if (test(CXRowCol(r, static_cast<int>(w * 64) + std::countr_zero(bits)))) return true;
-                }
-            }
-            return false;
-        };
-        // Nearest rows first: a unit in reach is found sooner.
-        for (int d = 0; d <= m_RowSpan; ++d) {
-            if (tryRow(tile.row - d) || (d > 0 && tryRow(tile.row + d))) return true;
+    // A near tile in the box around the tile whose centre lies within reach of to.
+    bool Any(const CXRowCol& tile, const CXPoint& to, const SXReach& reach) const {
+        if (m_RowSpan < 0 || m_ColSpan < 0 || !reach.any) return false;
+        const int first = std::max(0, tile.row - m_RowSpan);
+        const int last = std::min(C_TileTable_Rows - 1, tile.row + m_RowSpan);
+        if (first > last) return false;
+        const CXPoint* pTo = &to;
+        unsigned hit = 0;
+        for (std::size_t i = m_RowStart[static_cast<std::size_t>(first)]; i < m_RowStart[static_cast<std::size_t>(last) + 1];
+             ++i) {
+            const bool inBox = std::abs(m_Col[i] - tile.col) <= m_ColSpan;
+            hit |= static_cast<unsigned>(inBox) & static_cast<unsigned>(reach.Centres_Within(CXPoint(m_X[i], m_Y[i]), *pTo));
         }
-        return false;
+        return hit != 0;
     }
 
 private:
-    using Row = std::array<std::uint64_t, (C_TileTable_Cols + 63) / 64>;
-
-    // Columns first..last; none when last < first.
-    static Row Columns(int first, int last) {
-        Row mask{};
-        for (std::size_t w = 0; w < mask.size(); ++w) {
-            const int lo = std::max(first, static_cast<int>(w * 64));
-            const int hi = std::min(last, static_cast<int>(w * 64) + 63);
-            if (lo > hi) continue;
-            const int count = hi - lo + 1;
-            const std::uint64_t ones = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-            mask[w] = ones << (lo - static_cast<int>(w * 64));
-        }
-        return mask;
-    }
-
-    std::array<Row, C_TileTable_Rows> m_Rows;
+    std::array<std::uint16_t, C_TileTable_Rows + 1> m_RowStart;
+    // Of the tiles placed only: the rest is never read, and left unwritten.
+    std::array<int, C_Capacity> m_Col;
+    std::array<float, C_Capacity> m_X;
+    std::array<float, C_Capacity> m_Y;
     int m_RowSpan = -1;
     int m_ColSpan = -1;
 };
 
 // Other players' units the player does not see, near a tile of the list.
 bool Find_Unknown_Units(const CXGameHandler& game, POID player, const CXTileList& near, float factor,
-                        SXObjectFlags& hit) {
+                        SXUnitTiles& hit) {
     const CXWorldmapNode* pNode = game.Get_Worldmap_Node();
     if (!game.Is_Ready_To_Use() || pNode == nullptr || !Is_Valid_POID(player)) return false;
     if (near.empty()) return true;
     const CXSize& tileSize = pNode->Get_Tile_Size();
-    const SXReach reach{*pNode, factor * ((tileSize.width + tileSize.height) / 2.0f), 0.75f * tileSize.width,
-                        tileSize.height};
-    CXNearCells cells;
+    const SXReach reach(*pNode, factor * ((tileSize.width + tileSize.height) / 2.0f), 0.75f * tileSize.width,
+                        tileSize.height);
+    CXNearTiles cells;
     const bool indexed = cells.Build(near, reach);
+    const CXUnseenForeignUnit unseen(game, player);
     for (GOID id = 0; id < C_Max_GameObjects; ++id) {
         const CXGameObject* pUnit = game.Get_GameObject(id);
-        if (pUnit == nullptr || !Is_Unseen_Foreign_Unit(game, *pUnit, player)) continue;
+        if (pUnit == nullptr || !unseen(*pUnit)) continue;
         const CXRowCol& tile = pUnit->m_Tile;
-        const auto within = [&](const CXRowCol& from) { return reach(from, tile); };
-        if (indexed ? cells.Any(tile, within) : std::any_of(near.begin(), near.end(), within)) {
-            hit.set(static_cast<std::size_t>(id));
+        bool found = false;
+        if (indexed) {
+            found = cells.Any(tile, pNode->Get_Tile_Distance_To(tile), reach);
+        } else {
+            found = std::any_of(near.begin(), near.end(), [&](const CXRowCol& from) { return reach(from, tile); });
         }
+        if (found) hit.tiles[static_cast<std::size_t>(hit.count++)] = tile;
     }
     return true;
 }
 
 // Their tiles in object-id order, each once.
-void Add_Unit_Tiles_Once(const CXGameHandler& game, const SXObjectFlags& units, CXTileList& out) {
+void Add_Unit_Tiles_Once(const SXUnitTiles& units, CXTileList& out) {
     std::bitset<C_TileTable_Rows * C_TileTable_Cols> taken;
-    for (GOID id = 0; id < C_Max_GameObjects; ++id) {
-        if (!units.test(static_cast<std::size_t>(id))) continue;
-        const CXRowCol& tile = game.Get_GameObject(id)->m_Tile;
+    for (int i = 0; i < units.count; ++i) {
+        const CXRowCol& tile = units.tiles[static_cast<std::size_t>(i)];
         if (TILE_HELPERSYSTEM_ID_LEGAL(tile)) {
             const std::size_t cell = static_cast<std::size_t>(tile.row * C_TileTable_Cols + tile.col);
             if (taken.test(cell)) continue;
@@ -436,20 +492,20 @@ bool CXGameHandler::Is_GameUnit_In_Vision(POID player, const CXGameObject& objec
 }
 
 CXTileList CXGameHandler::Get_TileList_UnitUnknownVisibility(POID player, const CXTileList& tiles, float factor) const {
-    SXObjectFlags units;
+    SXUnitTiles units;
     CXTileList found;
     if (!Find_Unknown_Units(*this, player, tiles, factor, units)) return found;
-    found.reserve(units.count());
-    Add_Unit_Tiles_Once(*this, units, found);
+    found.reserve(static_cast<std::size_t>(units.count));
+    Add_Unit_Tiles_Once(units, found);
     return found;
 }
 
 bool CXGameHandler::Get_TileList_UnitUnknownVisibility(POID player, const CXTileList& tiles, float factor,
                                                        CXTileList& out) const {
     out.clear();
-    SXObjectFlags units;
+    SXUnitTiles units;
     if (!Find_Unknown_Units(*this, player, tiles, factor, units)) return false;
-    Add_Unit_Tiles_Once(*this, units, out);
+    Add_Unit_Tiles_Once(units, out);
     return true;
 }
 

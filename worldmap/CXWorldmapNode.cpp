@@ -240,12 +240,6 @@ bool CXWorldmapNode::Calculate_And_Save_Tile_Positions() {
     return true;
 }
 
-const CXwmTile* CXWorldmapNode::Find_Tile(int row, int col) const {
-    if (!Is_Ready_To_Use() || !Is_RowCol_Within_Bounds(row, col) || m_Tiles.empty()) return nullptr;
-    return &m_Tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_Cols) +
-                    static_cast<std::size_t>(col)];
-}
-
 CXwmTile* CXWorldmapNode::Find_Tile(int row, int col) {
     return const_cast<CXwmTile*>(static_cast<const CXWorldmapNode&>(*this).Find_Tile(row, col));
 }
@@ -291,12 +285,11 @@ bool CXWorldmapNode::Is_Ocean_RiverEnd(int row, int col) const {
 }
 
 float CXWorldmapNode::Get_Tile_Distance(const CXRowCol& a, const CXRowCol& b) const {
-    const CXwmTile* from = Find_Tile(a.row, a.col);
-    if (from == nullptr) return 1.0f;
-    const CXwmTile* to = Find_Tile(b.row, b.col);
-    const CXPoint target = to != nullptr ? to->m_Centre : _Get_Tile_Mid_Position(b);
-    return Calculate_Distance(from->m_Centre, target);
+    CXPoint from;
+    if (!Get_Tile_Distance_From(a, from)) return 1.0f;
+    return Calculate_Distance(from, Get_Tile_Distance_To(b));
 }
+
 
 CXTileList CXWorldmapNode::Get_Surrounding_Tiles(const CXRowCol& tile, int n) const {
     CXTileListFixed tiles;

@@ -177,6 +177,18 @@ public:
     // Straight-line distance between the tile centres in map pixels; 1.0 when
     // a lies outside the map. A b outside the map is taken at its computed centre.
     float Get_Tile_Distance(const CXRowCol& a, const CXRowCol& b) const;
+    // The two ends of that distance: a's centre (false outside the map, where the distance is
+    // 1.0), and b's.
+    bool Get_Tile_Distance_From(const CXRowCol& a, CXPoint& centre) const {
+        const CXwmTile* from = Find_Tile(a.row, a.col);
+        if (from == nullptr) return false;
+        centre = from->m_Centre;
+        return true;
+    }
+    CXPoint Get_Tile_Distance_To(const CXRowCol& b) const {
+        const CXwmTile* to = Find_Tile(b.row, b.col);
+        return to != nullptr ? to->m_Centre : _Get_Tile_Mid_Position(b);
+    }
 
     const CXRowCol& Get_Active_Tile() const { return m_ActiveTile; }
     const CXRowCol& Get_Last_Picked_Tile() const { return m_LastPickedTile; }
@@ -253,7 +265,10 @@ protected:
     bool Setup_Node(const CXID (&textures)[C_Numof_Textures], const CXSize& tileSize, const CXPoint& origin);
     bool Release_Node();
 
-    const CXwmTile* Find_Tile(int row, int col) const;
+    const CXwmTile* Find_Tile(int row, int col) const {
+        if (!Is_Ready_To_Use() || !Is_RowCol_Within_Bounds(row, col) || m_Tiles.empty()) return nullptr;
+        return &m_Tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_Cols) + static_cast<std::size_t>(col)];
+    }
     CXwmTile* Find_Tile(int row, int col);
     void Set_Last_Picked_Tile(const CXRowCol& tile) { m_LastPickedTile = tile; }
     void Set_Active_Tile_Value(const CXRowCol& tile) { m_ActiveTile = tile; }

@@ -41,11 +41,7 @@ bool CXRect::intersectsRect(const CXRect& other) const {
              other.getMinY() > getMaxY() || other.getMaxY() < getMinY());
 }
 
-float Calculate_Distance(const CXPoint& a, const CXPoint& b) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
+float Calculate_Distance(const CXPoint& a, const CXPoint& b) { return std::sqrt(Calculate_Distance_Squared(a, b)); }
 
 bool Point_Inside_Rect(const CXPoint& point, const CXRect& rect) {
     return rect.origin.x <= point.x && point.x <= rect.origin.x + rect.size.width &&

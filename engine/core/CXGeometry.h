@@ -95,6 +95,12 @@ inline constexpr CXPoint C_Point_Zero{0.0f, 0.0f};
 inline constexpr CXSize C_Size_Zero{0.0f, 0.0f};
 inline constexpr CXRect C_Rect_Zero{0.0f, 0.0f, 0.0f, 0.0f};
 
+// The sum Calculate_Distance takes the root of, in the same float steps.
+inline float Calculate_Distance_Squared(const CXPoint& a, const CXPoint& b) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    return dx * dx + dy * dy;
+}
 float Calculate_Distance(const CXPoint& a, const CXPoint& b);
 bool Point_Inside_Rect(const CXPoint& point, const CXRect& rect);
 CXRect Make_Rect(float x, float y, float w, float h);

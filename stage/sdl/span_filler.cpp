@@ -24,6 +24,21 @@ int byte_offset(std::uint32_t mask, std::uint8_t shift) {
     return shift / 8;
 }
 
+// clamp(ceil(v), lo, hi) and clamp(floor(v), lo, hi) for lo >= -1, by truncation: the
+// library's forms cost more than the rest of a row.
+int ceil_within(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v > hi) return hi;
+    const int t = static_cast<int>(v);
+    return t < v ? t + 1 : t;
+}
+
+int floor_within(double v, int lo, int hi) {
+    if (!(v >= lo + 1)) return lo;
+    if (v >= hi) return hi;
+    return static_cast<int>(v);
+}
+
 // One axis of a quad: the pixels whose centres lie inside [lo, hi) and the
 // texel of each, texel(x) = floor(base + x * step), held inside [first, last].
 struct Axis {
@@ -33,23 +48,23 @@ struct Axis {
 
     bool set(float lo, float hi, float t_lo, float t_hi, int texels, int limit) {
         if (!(hi - lo > kAxisTolerance)) return false;
-        from = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
-        to = std::min(limit, static_cast<int>(std::ceil(hi - 0.5f)));
+        // Clamped at both ends, and the texels below too: what is empty stays empty.
+        from = ceil_within(lo - 0.5f, 0, limit);
+        to = ceil_within(hi - 0.5f, 0, limit);
         const double p_lo = static_cast<double>(t_lo) * texels;
         const double p_hi = static_cast<double>(t_hi) * texels;
         step = (p_hi - p_lo) / (static_cast<double>(hi) - lo);
         inverse = step != 0.0 ? 1.0 / step : 0.0;
         base = p_lo + (0.5 - static_cast<double>(lo)) * step;
-        first = std::max(0, static_cast<int>(std::floor(std::min(p_lo, p_hi) + 1e-4)));
-        last = std::min(texels - 1, static_cast<int>(std::ceil(std::max(p_lo, p_hi) - 1e-4)) - 1);
+        first = floor_within(std::min(p_lo, p_hi) + 1e-4, 0, texels);
+        last = ceil_within(std::max(p_lo, p_hi) - 1e-4, 0, texels) - 1;
         return from < to && first <= last;
     }
-    // clamp(floor(v), first, last) without the library's floor, the costly part of a quad.
+    // clamp(floor(v), first, last) without the library's floor, the costly part of a quad:
+    // first >= 0, so truncation is floor, and without branches a row of them goes at once.
     int texel(int x) const {
         const double v = base + x * step;
-        if (v < first) return first;
-        if (v >= last + 1) return last;
-        return static_cast<int>(v);  // v >= first >= 0: truncation is floor
+        return static_cast<int>(std::min(std::max(v, static_cast<double>(first)), static_cast<double>(last)));
     }
     // The pixels whose texel lies in [begin, end), inside [from, to).
     void pixels_of(int begin, int end, int& out_from, int& out_to) const {
@@ -65,18 +80,24 @@ struct Axis {
             out_to = t >= begin && t < end ? to : from;
         }
     }
-    // clamp(ceil(v), lo, hi) and clamp(floor(v), lo, hi) for lo >= -1, by
-    // truncation: the library's forms cost more than the rest of a row.
-    static int ceil_within(double v, int lo, int hi) {
-        if (!(v > lo)) return lo;
-        if (v > hi) return hi;
-        const int t = static_cast<int>(v);
-        return t < v ? t + 1 : t;
-    }
-    static int floor_within(double v, int lo, int hi) {
-        if (!(v >= lo + 1)) return lo;
-        if (v >= hi) return hi;
-        return static_cast<int>(v);
+    // pixels_of made exact by the texel of each pixel (columns[x] = texel(x)): the estimate
+    // may be a pixel off, and no pixel may be drawn twice or left out.
+    void exact_pixels_of(int begin, int end, const int* columns, int& out_from, int& out_to) const {
+        int x0 = 0, x1 = 0;
+        pixels_of(begin, end, x0, x1);
+        // texel(x) never falls with x for step >= 0 and never rises for step <= 0.
+        const auto first_where = [&](int x, const auto& passes) {
+            while (x > from && passes(columns[x - 1])) --x;
+            while (x < to && !passes(columns[x])) ++x;
+            return x;
+        };
+        if (step >= 0.0) {
+            out_from = first_where(x0, [&](int t) { return t >= begin; });
+            out_to = first_where(x1, [&](int t) { return t >= end; });
+        } else {
+            out_from = first_where(x0, [&](int t) { return t < end; });
+            out_to = first_where(x1, [&](int t) { return t < begin; });
+        }
     }
 };
 
@@ -148,19 +169,25 @@ Color4 tinted(Color4 texel, Color4 mod, bool plain) {
     return {times(texel.r, mod.r), times(texel.g, mod.g), times(texel.b, mod.b), times(texel.a, mod.a)};
 }
 
-// n RGBA texels over n target pixels of the same byte order, as blend_texel
-// does one by one; four at a time where the processor allows.
-void blend_texels(std::uint8_t* dst, const std::uint8_t* src, int n, Color4 mod, bool plain) {
-    int i = 0;
+// Pixels [from, to) of a row: the RGBA texel texel(x) of each over the target pixel of the
+// same byte order, as blend_texel does one by one; four at a time where the processor allows.
+template <typename Texel>
+void blend_texels(std::uint8_t* dst_row, int from, int to, Color4 mod, bool plain, const Texel& texel) {
+    int x = from;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha_bytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const __m128i mod_lanes = _mm_set_epi16(mod.a, mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    const auto word = [&](int at) {
+        std::int32_t value = 0;
+        std::memcpy(&value, texel(at), 4);
+        return value;
+    };
+    for (; x + 4 <= to; x += 4) {
+        const __m128i s = _mm_set_epi32(word(x + 3), word(x + 2), word(x + 1), word(x));
         const __m128i alpha = _mm_and_si128(s, alpha_bytes);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
-        auto* d_at = reinterpret_cast<__m128i*>(dst + i * 4);
+        auto* d_at = reinterpret_cast<__m128i*>(dst_row + x * 4);
         if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_bytes)) == 0xffff) {
             _mm_storeu_si128(d_at, s);
             continue;
@@ -171,7 +198,12 @@ void blend_texels(std::uint8_t* dst, const std::uint8_t* src, int n, Color4 mod,
         _mm_storeu_si128(d_at, _mm_packus_epi16(low, high));
     }
 #endif
-    for (; i < n; ++i) blend_texel(dst + i * 4, src + i * 4, mod, plain, {0, 1, 2, 3});
+    for (; x < to; ++x) blend_texel(dst_row + x * 4, texel(x), mod, plain, {0, 1, 2, 3});
+}
+
+// Opaque texels of pixels [from, to) of a scaled row stored as they are.
+void copy_texels(std::uint8_t* dst_row, const std::uint8_t* src_row, const int* columns, int from, int to) {
+    for (int x = from; x < to; ++x) std::memcpy(dst_row + x * 4, src_row + columns[x] * 4, 4);
 }
 
 }  // namespace
@@ -189,7 +221,8 @@ SpanFiller::SpanFiller(SDL_Surface* target) : m_target(target) {
 bool SpanFiller::same_runs(const TextureRuns& runs, int first, int second) {
     const auto row = [&](int y) { return runs.runs.begin() + runs.row_start[static_cast<std::size_t>(y)]; };
     return std::equal(row(first), row(first + 1), row(second), row(second + 1), [](const Run& l, const Run& r) {
-        return l.begin == r.begin && l.end == r.end && l.uniform == r.uniform && (!l.uniform || l.colour == r.colour);
+        return l.begin == r.begin && l.end == r.end && l.uniform == r.uniform && l.opaque == r.opaque &&
+               (!l.uniform || l.colour == r.colour);
     });
 }
 
@@ -212,14 +245,16 @@ const SpanFiller::TextureRuns& SpanFiller::runs_for(const Texture& texture) {
         while (x < w) {
             while (x < w && row[x * 4 + 3] == 0) ++x;
             const int begin = x;
-            bool uniform = true;
+            bool uniform = true, opaque = true;
             while (x < w && row[x * 4 + 3] != 0) {
                 uniform = uniform && std::memcmp(row + x * 4, row + begin * 4, 4) == 0;
+                opaque = opaque && row[x * 4 + 3] == 255;
                 ++x;
             }
             if (x == begin) continue;
             const std::uint8_t* t = row + begin * 4;
-            entry.runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x), uniform, {t[0], t[1], t[2], t[3]}});
+            entry.runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x), uniform, opaque,
+                                  {t[0], t[1], t[2], t[3]}});
         }
         entry.row_start.push_back(static_cast<std::uint32_t>(entry.runs.size()));
         entry.same_as.push_back(static_cast<std::uint32_t>(y));
@@ -279,10 +314,6 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
     bool contiguous = true;
     for (int x = ax.from + 1; x < ax.to && contiguous; ++x) contiguous = columns[x] == columns[x - 1] + 1;
     const bool fast = !m_reference && same_order;
-    if (fast && !contiguous) m_gathered.resize(m_columns.size());
-    const auto inside = [](int column, const Run& r) { return column >= r.begin && column < r.end; };
-    // Rows of a quad scaled up read one texture row many times over.
-    std::size_t gathered_row = static_cast<std::size_t>(-1);
 
     // The pixels [x0, x1) of each run of texture row ty inside the quad.
     const auto each_span = [&](std::size_t ty, const auto& use) {
@@ -293,83 +324,102 @@ bool SpanFiller::fill_quad(const Texture& texture, const Vertex& a, const Vertex
             const int begin = std::max<int>(run->begin, ax.first);
             const int end = std::min<int>(run->end, ax.last + 1);
             int x0 = 0, x1 = 0;
-            ax.pixels_of(begin, end, x0, x1);
+            ax.exact_pixels_of(begin, end, columns, x0, x1);
             if (x0 < x1) use(*run, x0, x1);
         }
     };
     std::uint32_t spans_row = static_cast<std::uint32_t>(-1);
+    const auto build_spans = [&](std::size_t ty) {
+        m_spans.clear();
+        each_span(ty, [&](const Run& run, int x0, int x1) {
+            if (run.uniform) {
+                m_spans.push_back({SpanKind::flat, span_colour(tinted(run.colour, mod, plain)), x0, x1});
+            } else {
+                m_spans.push_back({run.opaque && plain ? SpanKind::copy : SpanKind::blend, {}, x0, x1});
+            }
+        });
+        spans_row = runs.same_as[ty];
+    };
+    // Every row reading the same one-coloured runs (a widget's stretched cell): the same fills
+    // down the quad, no texel read.
+    if (fast) {
+        const auto top = static_cast<std::size_t>(ay.texel(ay.from));
+        if (runs.same_as[top] == runs.same_as[static_cast<std::size_t>(ay.texel(ay.to - 1))]) {
+            build_spans(top);
+            if (std::all_of(m_spans.begin(), m_spans.end(), [](const Span& span) { return span.kind == SpanKind::flat; })) {
+                for (int y = ay.from; y < ay.to; ++y) {
+                    std::uint8_t* dst_row = surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
+                    for (const Span& span : m_spans) blend_span(dst_row, span.from, span.to, span.colour);
+                }
+                return true;
+            }
+        }
+    }
 
     for (int y = ay.from; y < ay.to; ++y) {
         const auto ty = static_cast<std::size_t>(ay.texel(y));
         const std::uint8_t* src_row = pixels + ty * stride;
         std::uint8_t* dst_row = surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch;
         if (!fast) {
-            // A pixel the estimate takes too many reads a transparent texel and keeps its colour.
-            each_span(ty, [&](const Run&, int x0, int x1) {
-                for (int x = x0; x < x1; ++x) blend_texel(dst_row + x * 4, src_row + columns[x] * 4, mod, plain, order);
-            });
+            // Every pixel of the row: a transparent texel keeps the pixel's colour.
+            for (int x = ax.from; x < ax.to; ++x) blend_texel(dst_row + x * 4, src_row + columns[x] * 4, mod, plain, order);
             continue;
         }
         // Rows of one picture often have the same runs, one-coloured ones the same colours.
-        if (spans_row != runs.same_as[ty]) {
-            m_spans.clear();
-            each_span(ty, [&](const Run& run, int x0, int x1) {
-                // One colour over pixels that all read this run: one tinted colour over a span.
-                const bool flat = run.uniform && inside(columns[x0], run) && inside(columns[x1 - 1], run);
-                m_spans.push_back({flat, flat ? tinted(run.colour, mod, plain) : Color4{}, x0, x1});
-            });
-            spans_row = runs.same_as[ty];
-        }
+        if (spans_row != runs.same_as[ty]) build_spans(ty);
         for (const Span& span : m_spans) {
             const int x0 = span.from, x1 = span.to;
-            if (span.flat) {
-                blend_span(dst_row, x0, x1, span.colour);
-                continue;
+            switch (span.kind) {
+                case SpanKind::flat:
+                    blend_span(dst_row, x0, x1, span.colour);
+                    break;
+                case SpanKind::copy:
+                    if (contiguous) {
+                        std::memcpy(dst_row + x0 * 4, src_row + columns[x0] * 4, static_cast<std::size_t>(x1 - x0) * 4u);
+                    } else {
+                        copy_texels(dst_row, src_row, columns, x0, x1);
+                    }
+                    break;
+                case SpanKind::blend:
+                    if (contiguous) {
+                        const std::uint8_t* src = src_row + (columns[x0] - x0) * 4;
+                        blend_texels(dst_row, x0, x1, mod, plain, [src](int x) { return src + x * 4; });
+                    } else {
+                        blend_texels(dst_row, x0, x1, mod, plain, [src_row, columns](int x) { return src_row + columns[x] * 4; });
+                    }
+                    break;
             }
-            const std::uint8_t* src = src_row + columns[x0] * 4;
-            if (!contiguous) {
-                if (gathered_row != ty) gather(src_row, columns, ax.from, ax.to);
-                gathered_row = ty;
-                src = reinterpret_cast<const std::uint8_t*>(m_gathered.data() + (x0 - ax.from));
-            }
-            blend_texels(dst_row + x0 * 4, src, x1 - x0, mod, plain);
         }
     }
     return true;
 }
 
-// The texels of pixels [from, to) of one texture row, side by side.
-void SpanFiller::gather(const std::uint8_t* src_row, const int* columns, int from, int to) {
-    for (int x = from; x < to; ++x) std::memcpy(&m_gathered[static_cast<std::size_t>(x - from)], src_row + columns[x] * 4, 4);
+SpanFiller::SpanColour SpanFiller::span_colour(Color4 colour) const {
+    SpanColour c{};
+    c.a = colour.a;
+    c.r = colour.r * c.a / 255u;
+    c.g = colour.g * c.a / 255u;
+    c.b = colour.b * c.a / 255u;
+    c.keep = 255u - c.a;
+    // Built in registers: bytes stored one by one and read back as one word stall the processor.
+    const auto place = [](unsigned value, int offset, int bits) {
+        return offset < 0 ? std::uint64_t{0} : std::uint64_t{value} << (offset * bits);
+    };
+    c.value = static_cast<std::uint32_t>(place(c.r, m_r, 8) | place(c.g, m_g, 8) | place(c.b, m_b, 8) | place(c.a, m_a, 8));
+    c.lanes = place(c.r, m_r, 16) | place(c.g, m_g, 16) | place(c.b, m_b, 16) | place(c.a, m_a, 16);
+    return c;
 }
 
-void SpanFiller::blend_span(std::uint8_t* row, int from, int to, Color4 colour) const {
-    const unsigned sa = colour.a;
-    const unsigned sr = colour.r * sa / 255u, sg = colour.g * sa / 255u, sb = colour.b * sa / 255u;
-    const unsigned keep = 255u - sa;
-    if (!m_reference && keep == 0 && m_a >= 0) {
-        std::uint8_t bytes[4];
-        bytes[m_r] = static_cast<std::uint8_t>(sr);
-        bytes[m_g] = static_cast<std::uint8_t>(sg);
-        bytes[m_b] = static_cast<std::uint8_t>(sb);
-        bytes[m_a] = static_cast<std::uint8_t>(sa);
-        std::uint32_t value = 0;
-        std::memcpy(&value, bytes, 4);
-        for (int x = from; x < to; ++x) std::memcpy(row + x * 4, &value, 4);
+void SpanFiller::blend_span(std::uint8_t* row, int from, int to, const SpanColour& c) const {
+    if (!m_reference && c.keep == 0 && m_a >= 0) {
+        for (int x = from; x < to; ++x) std::memcpy(row + x * 4, &c.value, 4);
         return;
     }
 #if defined(__SSE2__)
     // Every channel, alpha too, is its value plus keep times the old one: four pixels at a time.
     if (!m_reference && m_a >= 0) {
-        std::int16_t lanes[8] = {};
-        for (int half = 0; half < 8; half += 4) {
-            lanes[half + m_r] = static_cast<std::int16_t>(sr);
-            lanes[half + m_g] = static_cast<std::int16_t>(sg);
-            lanes[half + m_b] = static_cast<std::int16_t>(sb);
-            lanes[half + m_a] = static_cast<std::int16_t>(sa);
-        }
-        const __m128i add = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes));
-        const __m128i keep_lanes = _mm_set1_epi16(static_cast<std::int16_t>(keep));
+        const __m128i add = _mm_set1_epi64x(static_cast<long long>(c.lanes));
+        const __m128i keep_lanes = _mm_set1_epi16(static_cast<std::int16_t>(c.keep));
         const __m128i zero = _mm_setzero_si128();
         for (; from + 4 <= to; from += 4) {
             auto* at = reinterpret_cast<__m128i*>(row + from * 4);
@@ -382,10 +432,10 @@ void SpanFiller::blend_span(std::uint8_t* row, int from, int to, Color4 colour) 
 #endif
     for (int x = from; x < to; ++x) {
         std::uint8_t* p = row + x * 4;
-        p[m_r] = static_cast<std::uint8_t>(sr + div255(keep * p[m_r]));
-        p[m_g] = static_cast<std::uint8_t>(sg + div255(keep * p[m_g]));
-        p[m_b] = static_cast<std::uint8_t>(sb + div255(keep * p[m_b]));
-        if (m_a >= 0) p[m_a] = static_cast<std::uint8_t>(sa + div255(keep * p[m_a]));
+        p[m_r] = static_cast<std::uint8_t>(c.r + div255(c.keep * p[m_r]));
+        p[m_g] = static_cast<std::uint8_t>(c.g + div255(c.keep * p[m_g]));
+        p[m_b] = static_cast<std::uint8_t>(c.b + div255(c.keep * p[m_b]));
+        if (m_a >= 0) p[m_a] = static_cast<std::uint8_t>(c.a + div255(c.keep * p[m_a]));
     }
 }
 
@@ -404,6 +454,7 @@ bool SpanFiller::fill_triangle(const Vertex& a, const Vertex& b, const Vertex& c
     const int from = std::max(0, static_cast<int>(std::ceil(p[0].y - 0.5)));
     const int to = std::min(m_target->h, static_cast<int>(std::ceil(p[2].y - 0.5)));
     auto* surface = static_cast<std::uint8_t*>(m_target->pixels);
+    const SpanColour colour = span_colour(a.color);
     // x on the long edge (top to bottom) and on one of the two short ones.
     const auto x_at = [](const P& s, const P& e, double y) { return s.x + (e.x - s.x) * (y - s.y) / (e.y - s.y); };
     for (int y = from; y < to; ++y) {
@@ -411,9 +462,10 @@ bool SpanFiller::fill_triangle(const Vertex& a, const Vertex& b, const Vertex& c
         const double x_long = x_at(p[0], p[2], centre);
         const double x_short = centre < p[1].y ? x_at(p[0], p[1], centre) : x_at(p[1], p[2], centre);
         const double left = std::min(x_long, x_short), right = std::max(x_long, x_short);
-        const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
-        const int x1 = std::min(m_target->w, static_cast<int>(std::ceil(right - 0.5)));
-        if (x0 < x1) blend_span(surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch, x0, x1, a.color);
+        // Clamped at both ends: an empty row stays empty.
+        const int x0 = ceil_within(left - 0.5, 0, m_target->w);
+        const int x1 = ceil_within(right - 0.5, 0, m_target->w);
+        if (x0 < x1) blend_span(surface + static_cast<std::ptrdiff_t>(y) * m_target->pitch, x0, x1, colour);
     }
     return true;
 }

@@ -57,11 +57,13 @@ public:
     }
 
 private:
-    // Columns [begin, end) of one texture row whose alpha is not 0; when
-    // all its texels are one colour, that colour.
+    // Columns [begin, end) of one texture row whose alpha is not 0; opaque
+    // when it is 255 throughout; when all its texels are one colour, that
+    // colour.
     struct Run {
         std::uint16_t begin, end;
         bool uniform;
+        bool opaque;
         Color4 colour;
     };
     struct TextureRuns {
@@ -71,18 +73,30 @@ private:
         std::vector<Run> runs;
     };
 
-    // Pixels [from, to) of a quad's row that read one run; flat: all of
-    // them one texel of the colour given (tinted).
+    // One colour over a span, worked out once for all the rows that take it:
+    // each channel c becomes add_c + keep * c / 255.
+    struct SpanColour {
+        unsigned r, g, b, a, keep;
+        std::uint32_t value;  // the pixel when keep is 0, in the target's byte order
+        std::uint64_t lanes;  // r, g, b, a as 16-bit lanes in the target's byte order
+    };
+
+    // Pixels [from, to) of a quad's row whose texels lie in one run.
+    enum class SpanKind : std::uint8_t {
+        flat,  // one texel colour (tinted) over all of them
+        copy,  // opaque texels, untinted: copied
+        blend,
+    };
     struct Span {
-        bool flat;
-        Color4 colour;
+        SpanKind kind;
+        SpanColour colour;  // of a flat span
         int from, to;
     };
 
     static bool same_runs(const TextureRuns& runs, int first, int second);
     const TextureRuns& runs_for(const Texture& texture);
-    void blend_span(std::uint8_t* row, int from, int to, Color4 colour) const;
-    void gather(const std::uint8_t* src_row, const int* columns, int from, int to);
+    SpanColour span_colour(Color4 colour) const;
+    void blend_span(std::uint8_t* row, int from, int to, const SpanColour& colour) const;
 
     SDL_Surface* m_target;
     bool m_usable = false;
@@ -92,7 +106,6 @@ private:
     const TextureRuns* m_last = nullptr;  // the entry of m_last_id
     std::vector<int> m_columns;  // texel column of each pixel column of the quad being filled
     std::vector<Span> m_spans;              // of the texture row the quad's last row read
-    std::vector<std::uint32_t> m_gathered;  // the texels of those columns in one texture row
     bool m_reference = false;
 };
 

@@ -1,7 +1,11 @@
 // The per-player grids: updates, recalculation, what reaches the map node, the tile lists and
 // the unknown-unit layer.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "platform/AppGameLayer.h"
 #include "stage/ref.h"
@@ -228,8 +232,26 @@ TEST_F(VisionHandlerTest, GridsMatchThePlainScanThroughRandomMoves) {
         EXPECT_EQ(m_pMap->m_Pushes.size(), changed);
     }
     EXPECT_GT(unknownSeen, 0);
-    // The query itself at reaches from none to the whole map.
-    for (const float factor : {-1.0f, 0.0f, 1.0f, 2.5f, 7.0f, 20.0f, 1000.0f}) {
+    // The query itself at reaches from none to the whole map, and at the edge: the two factors
+    // whose reaches lie closest around the distance from an unseen unit to its nearest human
+    // unit (the least that reaches it, and the float below).
+    std::vector<float> factors = {-1.0f, 0.0f, 1.0f, 2.5f, 7.0f, 20.0f, 1000.0f};
+    const qv::CXSize size = m_pMap->Get_Tile_Size();
+    const float mean = (size.width + size.height) / 2.0f;
+    const qv::CXTileList unknown = Reference_Unknown_Tiles(0, 7.0f);
+    for (std::size_t i = 0; i < unknown.size() && i < 6; ++i) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const CXRowCol& own : Vision().Get_HumanUnit_Tiles()) {
+            nearest = std::min(nearest, m_pMap->Get_Tile_Distance(own, unknown[i]));
+        }
+        float factor = nearest / mean;
+        while (factor * mean < nearest) factor = std::nextafter(factor, 1e30f);
+        while (std::nextafter(factor, 0.0f) * mean >= nearest) factor = std::nextafter(factor, 0.0f);
+        factors.push_back(factor);
+        factors.push_back(std::nextafter(factor, 0.0f));
+    }
+    ASSERT_GT(factors.size(), 7u);
+    for (const float factor : factors) {
         EXPECT_EQ(m_pGame->Get_TileList_UnitUnknownVisibility(0, Vision().Get_HumanUnit_Tiles(), factor),
                   Reference_Unknown_Tiles(0, factor))
             << "factor " << factor;
