@@ -10,6 +10,7 @@
 
 #include "stage/ref.h"
 #include "stage/sprite_frames.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 
@@ -41,7 +42,7 @@ void Check_Frames(const std::string& text) {
         const stage::Texture& picture = *pFrame->texture;
         if (!(r.origin.x >= 0 && r.origin.y >= 0 && r.origin.x + r.size.width <= static_cast<float>(picture.width()) &&
               r.origin.y + r.size.height <= static_cast<float>(picture.height()))) {
-            __builtin_trap();
+            QV_FUZZ_FAIL();
         }
     }
 }
@@ -49,10 +50,10 @@ void Check_Frames(const std::string& text) {
 void Load_And_Remove(const std::string& text, bool namedPicture) {
     stage::SpriteFrameCache& frames = stage::sprite_frames();
     const bool loaded = namedPicture ? frames.add_atlas(kInput, kPicture) : frames.add_atlas(kInput);
-    if (loaded != frames.has_atlas(kInput)) __builtin_trap();
+    if (loaded != frames.has_atlas(kInput)) QV_FUZZ_FAIL();
     Check_Frames(text);
-    if (loaded && !frames.remove_atlas(kInput)) __builtin_trap();
-    if (frames.size() != 0) __builtin_trap();
+    if (loaded && !frames.remove_atlas(kInput)) QV_FUZZ_FAIL();
+    if (frames.size() != 0) QV_FUZZ_FAIL();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "stage/bitmap_font.h"
 #include "stage/label.h"
 #include "stage/ref.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -28,14 +29,14 @@ void Check_Glyphs(const stage::BitmapFont& font) {
         const stage::Glyph* pGlyph = font.glyph(code);
         if (pGlyph == nullptr) continue;
         const stage::Texture* pPage = font.page(pGlyph->page);
-        if (pPage == nullptr) __builtin_trap();
+        if (pPage == nullptr) QV_FUZZ_FAIL();
         const stage::Rect& r = pGlyph->rect;
         if (r.origin.x < 0 || r.origin.y < 0 || r.origin.x + r.size.width > static_cast<float>(pPage->width()) ||
             r.origin.y + r.size.height > static_cast<float>(pPage->height())) {
-            __builtin_trap();
+            QV_FUZZ_FAIL();
         }
         if (!std::isfinite(pGlyph->x_offset) || !std::isfinite(pGlyph->y_offset) || !std::isfinite(pGlyph->x_advance)) {
-            __builtin_trap();
+            QV_FUZZ_FAIL();
         }
     }
 }
@@ -48,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     {
         const stage::Ref<stage::BitmapFont> font(stage::BitmapFont::parse(text, fonts.folder, "fuzz.fnt"));
         if (font) {
-            if (!(font->line_height() > 0.0f) || font->base() < 0.0f || font->base() > font->line_height()) __builtin_trap();
-            if (font->page_count() < 1) __builtin_trap();
+            if (!(font->line_height() > 0.0f) || font->base() < 0.0f || font->base() > font->line_height()) QV_FUZZ_FAIL();
+            if (font->page_count() < 1) QV_FUZZ_FAIL();
             Check_Glyphs(*font);
             const stage::Ref<stage::Label> label(
                 stage::Label::create(font.get(), "Ironvaunt AV\n0123 To wa", stage::TextAlign::Center, 60.0f));
-            if (!label) __builtin_trap();
+            if (!label) QV_FUZZ_FAIL();
             for (const float width : label->line_widths()) {
-                if (!std::isfinite(width)) __builtin_trap();
+                if (!std::isfinite(width)) QV_FUZZ_FAIL();
             }
         }
     }

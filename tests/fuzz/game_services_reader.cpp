@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stage/game_services.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 
@@ -47,9 +48,9 @@ SRecordSeen Seen(stage::GameServices& services, const std::vector<std::string>& 
     SRecordSeen seen;
     for (const std::string& id : ids) {
         seen.scores.push_back(services.scores(id));
-        if (seen.scores.back().size() > stage::GameServices::kScoresKept) __builtin_trap();
+        if (seen.scores.back().size() > stage::GameServices::kScoresKept) QV_FUZZ_FAIL();
         seen.orders.push_back(services.unlock_order(id));
-        if (seen.orders.back() < 0) __builtin_trap();
+        if (seen.orders.back() < 0) QV_FUZZ_FAIL();
     }
     return seen;
 }
@@ -70,11 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     services.submit_score("fuzz_board", 7);
     services.unlock_achievement("fuzz_prize");
     const std::vector<long long> board = services.scores("fuzz_board");
-    if (board.empty() || !std::is_sorted(board.begin(), board.end())) __builtin_trap();
-    if (services.unlock_order("fuzz_prize") < 1) __builtin_trap();
+    if (board.empty() || !std::is_sorted(board.begin(), board.end())) QV_FUZZ_FAIL();
+    if (services.unlock_order("fuzz_prize") < 1) QV_FUZZ_FAIL();
     const SRecordSeen before = Seen(services, ids);
     services.reset();
-    if (!services.is_signed_in() || Seen(services, ids) != before) __builtin_trap();
+    if (!services.is_signed_in() || Seen(services, ids) != before) QV_FUZZ_FAIL();
     services.reset();
     return 0;
 }

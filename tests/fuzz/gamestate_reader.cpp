@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/CXGameHandler.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -47,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     const qv::CXString input(std::string(reinterpret_cast<const char*>(pData), size));
     if (Build(game, input)) {
         const qv::CXString first = game.Put_Current_GamestateData_Into_String(kMapName, game.Get_Turn());
-        if (!Build(game, first)) __builtin_trap();
-        if (game.Put_Current_GamestateData_Into_String(kMapName, game.Get_Turn()) != first) __builtin_trap();
+        if (!Build(game, first)) QV_FUZZ_FAIL();
+        if (game.Put_Current_GamestateData_Into_String(kMapName, game.Get_Turn()) != first) QV_FUZZ_FAIL();
     }
     qv::CXGamePlayer* pPlayer = game.Get_GamePlayer(0);
     if (pPlayer->Is_Ready_To_Use() && pPlayer->m_UnitTypes_ScnTransition.empty()) pPlayer->Add_UnitType_ScnTransition(0);
     for (const qv::SGameUnit_ScnTrans_Data& unit : game.Get_UnitList_SavedGSData_ScenarioTransition_Ongoing(0, input)) {
-        if (unit.m_Experiance < 0 || unit.m_Experiance > 3000) __builtin_trap();
+        if (unit.m_Experiance < 0 || unit.m_Experiance > 3000) QV_FUZZ_FAIL();
     }
     game.Update_Gamestate_With_CampaignPlayerAndUnits_From_String(input, world.carryOverTiles);
     game.Put_Current_PlayerAndUnit_GamestateData_Into_String(0);

@@ -8,6 +8,7 @@
 
 #include "game/CXGameHandler.h"
 #include "stage/files.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -57,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     stage::files().clear_lookup_cache();
     if (zones.Load_From_File_And_Rebuild(kInput)) {
         const std::vector<int> first = Table(zones);
-        if (!zones.Save_To_File(kAgain)) __builtin_trap();
+        if (!zones.Save_To_File(kAgain)) QV_FUZZ_FAIL();
         stage::files().clear_lookup_cache();
-        if (!zones.Load_From_File_And_Rebuild(kAgain)) __builtin_trap();
-        if (Table(zones) != first) __builtin_trap();
+        if (!zones.Load_From_File_And_Rebuild(kAgain)) QV_FUZZ_FAIL();
+        if (Table(zones) != first) QV_FUZZ_FAIL();
         zones.Update_GameZone_Player_Owner_All();
         zones.Update_Building_GameZone_All();
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/CXInternalRoot.h"
 #include "stage/files.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/map_sheets.h"
 #include "worldmap/CXWorldmap2DRendererBase.h"
@@ -22,12 +23,12 @@ constexpr const char* kFileName = "fuzz_input.mpx";
 
 struct FuzzWorld {
     FuzzWorld() {
-        if (!qv_test::Write_Map_Sheets(engine.folder)) __builtin_trap();
+        if (!qv_test::Write_Map_Sheets(engine.folder)) QV_FUZZ_FAIL();
         stage::files().clear_lookup_cache();
         const std::vector<qv::CXID> ids = qv_test::Register_Map_Sheets(qv::rootInternal.Get_TextureHandler());
         pBuilt = qv::CXWorldmapHexa2D::Create(1, ids[0], ids[1], ids[2], ids[3], ids[4], qv::CXSize(98, 98),
                                               qv::CXPoint(0, 0));
-        if (pBuilt == nullptr) __builtin_trap();
+        if (pBuilt == nullptr) QV_FUZZ_FAIL();
         pBuilt->Set_Active_Tile_Marker_Texture(ids[5]);
         tiles.Setup(0, 0, 0, 0, 0, qv::CXSize(98, 98), qv::CXPoint(0, 0));
         tiles.Set_File_Handler(&qv::rootInternal.Get_FileHandler());
@@ -62,20 +63,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     const int rows = tiles.Get_Numof_Rows(), cols = tiles.Get_Numof_Cols();
     const qv::CXwmTile corner = tiles.Get_Tile(rows - 1, cols - 1);
     if (!tiles.Load_Tile_Data_From_File(kFileName, false, qv::E_WOED_DIRECTION::RIGHT, 0)) {
-        if (!Same_Grid(tiles, rows, cols, corner)) __builtin_trap();
+        if (!Same_Grid(tiles, rows, cols, corner)) QV_FUZZ_FAIL();
         return 0;
     }
-    if (tiles.Get_Numof_Rows() < 1 || tiles.Get_Numof_Cols() < 1) __builtin_trap();
+    if (tiles.Get_Numof_Rows() < 1 || tiles.Get_Numof_Cols() < 1) QV_FUZZ_FAIL();
     if (tiles.Get_Numof_Rows() * tiles.Get_Numof_Cols() > kMaxBuiltTiles) return 0;
     qv::CXWorldmapNode& built = *world.pBuilt;
-    if (!built.Load_And_Build_From_File(kFileName, false, qv::E_WOED_DIRECTION::RIGHT, 0)) __builtin_trap();
+    if (!built.Load_And_Build_From_File(kFileName, false, qv::E_WOED_DIRECTION::RIGHT, 0)) QV_FUZZ_FAIL();
     // The same grid as the tile data, and every tile on the map drawn.
     if (built.Get_Numof_Rows() != tiles.Get_Numof_Rows() || built.Get_Numof_Cols() != tiles.Get_Numof_Cols()) {
-        __builtin_trap();
+        QV_FUZZ_FAIL();
     }
     const qv::CXWorldmap2DRendererBase& renderer = *built.Get_Renderer();
     const int count = built.Get_Numof_Rows() * built.Get_Numof_Cols();
-    if (static_cast<int>(renderer.Get_Layer_Batch(0)->child_count()) != count) __builtin_trap();
+    if (static_cast<int>(renderer.Get_Layer_Batch(0)->child_count()) != count) QV_FUZZ_FAIL();
     built.Set_Vision_For_Tile(qv::CXRowCol(0, 0), false);
     built.Set_Active_Tile_Marker_Position(built.Get_Tile_Mid_Position_LUP(qv::CXRowCol(1, 1)));
     return 0;

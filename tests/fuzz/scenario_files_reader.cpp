@@ -13,6 +13,7 @@
 #include "game/CXScriptDataHandler.h"
 #include "game/SXCampaignTable.h"
 #include "stage/files.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/scenario_start.h"
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     if (fuzz.start.Run(row) == qv_test::E_START_STEP::NONE) {
         qv::CXGameHandler& game = fuzz.world.game;
         const qv::CXString first = game.Put_Current_GamestateData_Into_String(row.pMapFile, game.Get_Turn());
-        if (!Build(game, first)) __builtin_trap();
-        if (game.Put_Current_GamestateData_Into_String(row.pMapFile, game.Get_Turn()) != first) __builtin_trap();
+        if (!Build(game, first)) QV_FUZZ_FAIL();
+        if (game.Put_Current_GamestateData_Into_String(row.pMapFile, game.Get_Turn()) != first) QV_FUZZ_FAIL();
     }
     std::filesystem::remove(replaced);
     stage::files().clear_lookup_cache();

@@ -7,6 +7,7 @@
 #include "game/CXGameHandler.h"
 #include "game/CXScriptDataHandler.h"
 #include "stage/files.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -38,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     stage::files().clear_lookup_cache();
     world.script.Read_Data__GameBuilding_ColorDecreace(kInput);
     for (const qv::SXBuildingColorDecreaseRecord& record : world.script.Get_Records()) {
-        if (!qv::Is_Valid_GOID(record.m_BuildingID)) __builtin_trap();
+        if (!qv::Is_Valid_GOID(record.m_BuildingID)) QV_FUZZ_FAIL();
         qv::CXColor3B shade;
-        if (!world.script.Get_Data__GameBuilding_ColorDecreace(record.m_BuildingID, shade)) __builtin_trap();
+        if (!world.script.Get_Data__GameBuilding_ColorDecreace(record.m_BuildingID, shade)) QV_FUZZ_FAIL();
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "stage/settings.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 
@@ -43,12 +44,12 @@ std::string With_Header(const std::string& payload) {
 bool Decode(const std::string& bytes, Values& values) {
     std::string reason;
     const bool read = stage::SettingsStore::decode(bytes, values, reason);
-    if (!read && reason.empty()) __builtin_trap();
+    if (!read && reason.empty()) QV_FUZZ_FAIL();
     if (read) {
         // Entries in another order than the writer's read the same.
         Values again;
         if (!stage::SettingsStore::decode(stage::SettingsStore::encode(values), again, reason) || again != values) {
-            __builtin_trap();
+            QV_FUZZ_FAIL();
         }
     }
     return read;
@@ -64,17 +65,17 @@ void Open(const FuzzStore& store, const std::string& bytes) {
     const bool whole = Decode(bytes, values);
     stage::SettingsStore& settings = stage::settings();
     settings.reset();
-    if (settings.reload() != whole) __builtin_trap();
-    if (settings.size() != values.size()) __builtin_trap();
-    if (!whole && qv_test::read_file(kept) != bytes) __builtin_trap();
+    if (settings.reload() != whole) QV_FUZZ_FAIL();
+    if (settings.size() != values.size()) QV_FUZZ_FAIL();
+    if (!whole && qv_test::read_file(kept) != bytes) QV_FUZZ_FAIL();
     for (const auto& [key, value] : values) {
-        if (settings.get(key, "-") != value) __builtin_trap();
+        if (settings.get(key, "-") != value) QV_FUZZ_FAIL();
     }
     settings.set("music", "1");
-    if (!settings.flush()) __builtin_trap();
+    if (!settings.flush()) QV_FUZZ_FAIL();
     values["music"] = "1";
     Values again;
-    if (!Decode(qv_test::read_file(file), again) || again != values) __builtin_trap();
+    if (!Decode(qv_test::read_file(file), again) || again != values) QV_FUZZ_FAIL();
 }
 
 }  // namespace

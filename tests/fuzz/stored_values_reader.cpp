@@ -14,6 +14,7 @@
 #include "gamegfx/CXgzMapHandler.h"
 #include "stage/game_services.h"
 #include "stage/settings.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -24,9 +25,9 @@ using qv::CXString;
 struct FuzzApp {
     FuzzApp() {
         if (!qv::root.CampaignHandler.Initialize() || !qv::Define_Campaigns_And_Scenarios(qv::root.CampaignHandler)) {
-            __builtin_trap();
+            QV_FUZZ_FAIL();
         }
-        if (!qv::root.GameServiceHelper.Setup()) __builtin_trap();
+        if (!qv::root.GameServiceHelper.Setup()) QV_FUZZ_FAIL();
     }
     qv_fuzz::LaunchedEngine engine{"stored_values"};
 };
@@ -76,16 +77,16 @@ void Read_And_Save_Scores(const qv::CAppSys& app, int campaign, int scenario, in
     app.SDX_Helper__Save_Scenario_Highscore_To_SDXFile(campaign, scenario, difficulty, 90);
     app.SDX_Helper__Save_CampaignsCompleted_To_File(campaign, true);
     // A list read as its missing marker is rebuilt at its full length.
-    if (Entries(CAppSys::Get_Value__SDX_currentScenarioScores()) < scoreEntries) __builtin_trap();
-    if (Entries(CAppSys::Get_Value__SDX_highscoreCampaigns()) < campaignEntries) __builtin_trap();
-    if (Entries(CAppSys::Get_Value__SDX_highscoreScenarios()) < scenarioEntries) __builtin_trap();
+    if (Entries(CAppSys::Get_Value__SDX_currentScenarioScores()) < scoreEntries) QV_FUZZ_FAIL();
+    if (Entries(CAppSys::Get_Value__SDX_highscoreCampaigns()) < campaignEntries) QV_FUZZ_FAIL();
+    if (Entries(CAppSys::Get_Value__SDX_highscoreScenarios()) < scenarioEntries) QV_FUZZ_FAIL();
 }
 
 void Count_Kill_And_Province() {
     const int kills = CAppSys::Get_Stored_Count__SDX_killedUnitsCount();
     qv::root.GameServiceHelper.Event__Enemy_Unit_Killed();
     const int after = CAppSys::Get_Stored_Count__SDX_killedUnitsCount();
-    if (after < 0 || after < kills) __builtin_trap();
+    if (after < 0 || after < kills) QV_FUZZ_FAIL();
     qv::root.GameServiceHelper.Event__Enemy_Province_Conquered();
 }
 
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     const int campaign = CAppSys::Get_Value__SDX_campaign();
     const int scenario = CAppSys::Get_Value__SDX_scenario();
     const int difficulty = CAppSys::Get_Value__SDX_difficulty();
-    if (campaign < 0 || campaign > 1 || scenario < 0 || difficulty < 0) __builtin_trap();
+    if (campaign < 0 || campaign > 1 || scenario < 0 || difficulty < 0) QV_FUZZ_FAIL();
     CAppSys::Is_Game_Ongoing(campaign, scenario, CAppSys::Get_Value__SDX_autosave());
     qv::APP.m_GamePlayData.m_Scenario = scenario;
     Read_And_Save_Scores(qv::APP, campaign, scenario, difficulty);
