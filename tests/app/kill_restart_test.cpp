@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -157,7 +158,9 @@ TEST_F(KillRestartTest, EveryRestartContinuesTheLastCompletedTurnAndTheStoreStay
     // The last turn a run reported complete in the game going on; 0 before a game's first.
     int lastReported = 0;
     double turnMs = 1000.0;
-    while (played < turns && runs < turns + kills + 4) {
+    // Games that end by themselves (the scripted human only ends his turns) are not killed, so
+    // the runs go on past the turns until every kill has been made.
+    while ((played < turns || killed < kills) && runs < turns + kills + 4) {
         const std::string saved = Stored_Autosave();
         const int savedTurn = Saved_Turn(saved);
         if (savedTurn > 0 && lastReported > 0) {
@@ -165,7 +168,7 @@ TEST_F(KillRestartTest, EveryRestartContinuesTheLastCompletedTurnAndTheStoreStay
                 << "saved turn " << savedTurn << " after turn " << lastReported << " was reported";
         }
         CXChild child;
-        ASSERT_TRUE(child.Start(dir.str(), Errors(), turns - played, 1000 + runs));
+        ASSERT_TRUE(child.Start(dir.str(), Errors(), std::max(turns - played, spread), 1000 + runs));
         ++runs;
         const bool kill = killed < kills;
         int linesBeforeKill = std::uniform_int_distribution<int>(0, spread)(random);
