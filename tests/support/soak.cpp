@@ -225,6 +225,7 @@ private:
         POID player = kHuman;
         bool more = Game().Get_GamePlayer(kHuman) != nullptr && Game().Get_GamePlayer(kHuman)->Is_Alive();
         if (!more) more = Game().Get_Next_Player_In_Turn(kHuman, player, false);
+        m_RoundOpener = player;
         while (more && m_Report.Sound()) {
             if (!Play_Player_Turn(turn, player)) return;
             more = Game().Get_Next_Player_In_Turn(player, player, false);
@@ -264,22 +265,35 @@ private:
         return true;
     }
 
-    // What the application does when a turn ends, for the player whose turn it was.
+    // What the application does when a turn ends, for the player whose turn it was. The round's
+    // diplomacy and gold follow the human's turn, or the first turn of the round once he is out.
     void End_Turn_For_Player(int turn, POID player) {
         if (qv::CXGamePlayer* pPlayer = Game().Get_GamePlayer(player)) pPlayer->m_DoneThisTurn = true;
-        if (player != kHuman) return;
+        if (player != m_RoundOpener) return;
         m_Ai.brain.Do_Diplomacy();
         const qv::CAIWeakCompGoldData compensation =
             turn % kCompensationTurns == 0 ? m_Ai.brain.m_Helper.AIWeakCompensation_Get_Data() : qv::CAIWeakCompGoldData{};
         m_Income.Event_New_Turn_Give_AI_Player_Gold(m_Play, compensation);
     }
 
+    // Player 0 losing leaves the others playing; the game ends with his victory or when one
+    // player alone holds settlements.
     void Check_Outcome(int turn) {
         const std::size_t owned = Game().Get_BuildingList(kHuman).size();
-        if (owned == 0) {
-            m_Report.ended = "player 0 lost its last settlement in turn " + std::to_string(turn);
-        } else if (static_cast<int>(owned) >= qv::Get_Scenario_Row(0, m_Play.m_Scenario)->victoryThreshold) {
+        if (owned == 0 && m_Report.playerZeroLostTurn == 0) m_Report.playerZeroLostTurn = turn;
+        if (owned > 0 && static_cast<int>(owned) >= qv::Get_Scenario_Row(0, m_Play.m_Scenario)->victoryThreshold) {
             m_Report.ended = "player 0 completed the scenario in turn " + std::to_string(turn);
+            return;
+        }
+        int holders = 0;
+        POID holder = kHuman;
+        for (POID p = 0; p < qv::C_Max_Players; ++p) {
+            if (Game().Get_BuildingList(p).empty()) continue;
+            ++holders;
+            holder = p;
+        }
+        if (holders <= 1) {
+            m_Report.ended = "only player " + std::to_string(holder) + " holds settlements in turn " + std::to_string(turn);
         }
     }
 
@@ -298,6 +312,8 @@ private:
     HeadlessAiGame m_Ai;
     qv::CXPlayerIncomeHandler m_Income;
     std::unique_ptr<ReadingGame> m_Reading;
+    // The first player to play in the game turn under way.
+    POID m_RoundOpener = kHuman;
     qv::SGamePlay_ss4_Data m_Play;
     qv::CXString m_MapName;
     SXSoakReport m_Report;

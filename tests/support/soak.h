@@ -53,6 +53,8 @@ struct SXSoakReport {
     std::vector<SXSoakTurnCut> cutTurns;
     // Why the game ended before its turns were played ("" when it did not).
     std::string ended;
+    // The game turn in which player 0 lost his last settlement (0: he did not); the others play on.
+    int playerZeroLostTurn = 0;
     // The first broken invariant or failed step ("" when there was none).
     std::string fault;
     // The game-state text after the last game turn.

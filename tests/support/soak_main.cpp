@@ -43,6 +43,9 @@ bool Soak(const SXSoakRun& run, const std::string& textFile, bool twice) {
                 cuts.empty() ? " none" : cuts.c_str(), seconds, twice ? "both runs" : "the run",
                 qv_test::Text_Hash(first.finalText).c_str(), Peak_Resident_MiB());
     if (!textFile.empty()) std::ofstream(textFile, std::ios::binary) << first.finalText;
+    if (first.playerZeroLostTurn > 0) {
+        std::printf("  player 0 lost his last settlement in turn %d; the others played on\n", first.playerZeroLostTurn);
+    }
     if (!first.ended.empty()) std::printf("  ended early: %s\n", first.ended.c_str());
     if (!first.Sound()) {
         std::printf("  FAULT: %s\n", first.fault.c_str());
