@@ -10,7 +10,6 @@
 // them back and then his own, and the defeat window ends the scenario within twenty turns. A
 // victory asks for 60 of the 70 settlements, out of a scripted player's reach in 80 turns.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,13 +36,6 @@ using qv::POID;
 
 // Turns the scripted human plays before the test calls the scenario endless.
 constexpr int kTurnCap = 80;
-constexpr int kWalkFrameCap = 200;
-constexpr int kDiplomacyRows = 5;
-constexpr int kDragAttempts = 8;
-// The map follows a finger once it is 40 points away from where it began.
-constexpr float kDragSlack = 48.0f;
-// Well inside the map's view: nearer its edges a tap may reach the bars or the minimap.
-constexpr qv::CXRect kInnerView{200.0f, 130.0f, 360.0f, 220.0f};
 
 // The map file the saved text names in its first section.
 std::string Map_Name(const std::string& saved) {
@@ -55,11 +47,6 @@ std::string Map_Name(const std::string& saved) {
 }
 
 float Distance(const CXRowCol& a, const CXRowCol& b) { return APP.worldmapHexa001->Get_Tile_Distance(a, b); }
-
-bool In_Inner_View(const qv::CXPoint& p) {
-    return p.x >= kInnerView.origin.x && p.x <= kInnerView.origin.x + kInnerView.size.width &&
-           p.y >= kInnerView.origin.y && p.y <= kInnerView.origin.y + kInnerView.size.height;
-}
 
 class CampaignPlaythroughTest : public TurnTest {
 protected:
@@ -99,53 +86,12 @@ protected:
         return !army.empty() && best < 1e30f;
     }
 
-    // A tap on the tile once drags brought it well inside the map's view.
-    void Tap_Map(const CXRowCol& tile) {
-        const qv::CXPoint centre(kInnerView.origin.x + kInnerView.size.width / 2.0f,
-                                 kInnerView.origin.y + kInnerView.size.height / 2.0f);
-        for (int attempt = 0; attempt < kDragAttempts && !In_Inner_View(Tile_Screen_Point(tile)); ++attempt) {
-            const qv::CXPoint at = Tile_Screen_Point(tile);
-            const float dx = centre.x - at.x;
-            const float dy = centre.y - at.y;
-            const float length = std::sqrt(dx * dx + dy * dy);
-            const float reach = std::min(length, kInnerView.size.height) + kDragSlack;
-            const qv::CXPoint from(centre.x - dx / length * reach / 2.0f, centre.y - dy / length * reach / 2.0f);
-            Drag(from, qv::CXPoint(from.x + dx / length * reach, from.y + dy / length * reach));
-        }
-        Tap(tile);
-    }
-    void Wait_For_Walk(GOID unit) {
-        for (int frame = 0; frame < kWalkFrameCap; ++frame) {
-            const qv::CXGameUnit* pUnit = Unit(unit);
-            if (pUnit == nullptr || !pUnit->m_IsWalking) return;
-            Step_Milliseconds(C_Frame_Ms);
-        }
-        ADD_FAILURE() << "unit " << unit << " still walks";
-    }
     // The unit selected by taps, with its markers shown.
     bool Select(GOID unit) {
         const CXRowCol tile = Unit(unit)->m_Tile;
-        if (!(APP.m_MovementMode && APP.m_MovingUnit == unit)) Tap_Map(tile);
-        if (!APP.m_MovementMode) Tap_Map(tile);
+        if (!(APP.m_MovementMode && APP.m_MovingUnit == unit)) Tap(tile);
+        if (!APP.m_MovementMode) Tap(tile);
         return APP.m_MovementMode && APP.m_MovingUnit == unit;
-    }
-
-    // War declared through the diplomacy window: the player's row, Declare War, Yes, Close.
-    void Declare_War_On(qv_test::SXAppPlayer& player, POID enemy) {
-        Tap(qv::btn_S4_WMainMenu_05);
-        ASSERT_TRUE(qv::win_S4_WDiplomacy.Is_Visible());
-        int row = -1;
-        for (int r = 0; r < kDiplomacyRows && row < 0; ++r) {
-            if (APP.m_Diplomacy_Row_POID[static_cast<std::size_t>(r)] == enemy) row = r;
-        }
-        ASSERT_GE(row, 0) << "player " << enemy << " has a row";
-        player.Tap_At_Centre(*qv::list_S4_WDiplomacy_Player.Get_Child_By_Index(row));
-        Tap(qv::btn_S4_WDiplomacy_DeclareWar);
-        ASSERT_TRUE(qv::win_S4_WDiplomacyConfirm_YourAction.Is_Visible());
-        Tap(qv::btn_S4_WDiplomacyConfirm_YourAction__Yes);
-        Tap(qv::btn_S4_WDiplomacy_Close);
-        ASSERT_TRUE(At_War_With(enemy)) << "war on player " << enemy;
-        ASSERT_FALSE(qv::win_S4_WDiplomacy.Is_Visible());
     }
 
     // The first enemy the preview is offered for: one in reach on the unit's attack markers.
@@ -159,7 +105,7 @@ protected:
     }
     // Through the preview's attack button; a taken settlement's window closes with a held touch.
     void Attack(qv_test::SXAppPlayer& player, GOID unit, const CXRowCol& tile) {
-        Tap_Map(tile);
+        Tap(tile);
         ASSERT_TRUE(qv::win_S4_WDoBattle.Is_Visible()) << "no battle preview for unit " << unit;
         Tap(qv::btn_S4_WDoBattle_AYes);
         ASSERT_FALSE(qv::win_S4_WDoBattle.Is_Visible());
@@ -190,7 +136,7 @@ protected:
         }
         CXRowCol step;
         if (APP.worldmapHexa001->Is_Neighbour_Tiles(pUnit->m_Tile, target) || !Step_Toward(unit, target, step)) return;
-        Tap_Map(step);
+        Tap(step);
         Wait_For_Walk(unit);
         if (Unit(unit) != nullptr && Select(unit) && Offered_Attack(tile)) Attack(player, unit, tile);
     }
@@ -198,7 +144,7 @@ protected:
         CXRowCol target;
         POID owner = qv::C_No_Player;
         if (!Choose_Target(target, owner)) return;
-        if (!At_War_With(owner)) Declare_War_On(player, owner);
+        if (!At_War_With(owner)) Declare_War_By_Touches(owner);
         for (const GOID unit : Field_Units()) {
             if (HasFatalFailure()) return;
             Play_Unit(player, unit, target);

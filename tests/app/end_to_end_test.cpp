@@ -27,19 +27,10 @@ using qv::GOID;
 using qv::POID;
 
 constexpr int kComputerTurnFrameCap = 4000;
-constexpr int kWalkFrameCap = 200;
 constexpr int kTurnsToReachAnEnemy = 12;
 
 class EndToEndTest : public TurnTest {
 protected:
-    void Wait_For_Walk(GOID unit) {
-        for (int frame = 0; frame < kWalkFrameCap; ++frame) {
-            const qv::CXGameUnit* pUnit = Game().Get_GameUnit_By_Index(unit);
-            if (pUnit == nullptr || !pUnit->m_IsWalking) return;
-            Step_Milliseconds(C_Frame_Ms);
-        }
-        ADD_FAILURE() << "unit " << unit << " still walks";
-    }
     // Straight-line distance between the tiles' centres on the map.
     static float Distance(const CXRowCol& a, const CXRowCol& b) {
         const qv::CXPoint pa = APP.worldmapHexa001->Get_Tile_Mid_Position_LUP(a);
@@ -183,22 +174,7 @@ TEST_F(EndToEndTest, ACampaignIsPlayedTurnByTurnAndContinuedAfterARestart) {
         }
     }
     ASSERT_NE(enemy, qv::C_No_Player);
-    // War declared through the diplomacy window: the enemy's row, Declare War, Yes, Close.
-    Tap(qv::btn_S4_WMainMenu_05);
-    ASSERT_TRUE(qv::win_S4_WDiplomacy.Is_Visible());
-    int row = -1;
-    for (int r = 0; r < 5 && row < 0; ++r) {
-        if (APP.m_Diplomacy_Row_POID[static_cast<std::size_t>(r)] == enemy) row = r;
-    }
-    ASSERT_GE(row, 0) << "the enemy has a row";
-    const qv::CXRect rowRect = qv::list_S4_WDiplomacy_Player.Get_Child_By_Index(row)->Get_Screen_Rect();
-    Tap(rowRect.origin.x + rowRect.size.width / 2.0f, rowRect.origin.y + rowRect.size.height / 2.0f);
-    Tap(qv::btn_S4_WDiplomacy_DeclareWar);
-    ASSERT_TRUE(qv::win_S4_WDiplomacyConfirm_YourAction.Is_Visible());
-    Tap(qv::btn_S4_WDiplomacyConfirm_YourAction__Yes);
-    Tap(qv::btn_S4_WDiplomacy_Close);
-    ASSERT_EQ(Game().Get_DiplomacyHandler().Get_Status(human, enemy), qv::E_DIPLOMACY_STATUS___WAR);
-    ASSERT_FALSE(qv::win_S4_WDiplomacy.Is_Visible());
+    ASSERT_NO_FATAL_FAILURE(Declare_War_By_Touches(enemy));
 
     bool attacked = false;
     for (int turn = 1; turn <= kTurnsToReachAnEnemy && !attacked; ++turn) {

@@ -6,9 +6,11 @@
 #include "app/CSSScreens.h"
 #include "app/QVAppWindows.h"
 #include "app/QVScenarioFlow.h"
+#include "game/CXDiplomacyHandler.h"
 #include "game/CXGCampaignHandler.h"
 #include "game/CXGameBuilding.h"
 #include "game/CXGameRoot.h"
+#include "game/CXGameUnit.h"
 #include "platform/AppGameLayer.h"
 #include "stage/files.h"
 #include "stage/frame_driver.h"
@@ -127,6 +129,36 @@ void TurnTest::End_Turn_By_Touches() {
     Tap(qv::btn_S4_WMainMenu_02);
     ASSERT_TRUE(qv::win_S4_WEndTurnConfirm.Is_Visible());
     Tap(qv::btn_S4_WEndTurnConfirm__Yes);
+}
+
+void TurnTest::Wait_For_Walk(qv::GOID unit) {
+    constexpr int kWalkFrameCap = 200;
+    for (int frame = 0; frame < kWalkFrameCap; ++frame) {
+        const qv::CXGameUnit* pUnit = Game().Get_GameUnit_By_Index(unit);
+        if (pUnit == nullptr || !pUnit->m_IsWalking) return;
+        Step_Milliseconds(C_Frame_Ms);
+    }
+    ADD_FAILURE() << "unit " << unit << " still walks";
+}
+
+void TurnTest::Declare_War_By_Touches(qv::POID enemy) {
+    constexpr int kDiplomacyRows = 5;
+    Tap(qv::btn_S4_WMainMenu_05);
+    ASSERT_TRUE(qv::win_S4_WDiplomacy.Is_Visible());
+    int row = -1;
+    for (int r = 0; r < kDiplomacyRows && row < 0; ++r) {
+        if (qv::APP.m_Diplomacy_Row_POID[static_cast<std::size_t>(r)] == enemy) row = r;
+    }
+    ASSERT_GE(row, 0) << "player " << enemy << " has a row";
+    const qv::CXRect rowRect = qv::list_S4_WDiplomacy_Player.Get_Child_By_Index(row)->Get_Screen_Rect();
+    Tap(rowRect.origin.x + rowRect.size.width / 2.0f, rowRect.origin.y + rowRect.size.height / 2.0f);
+    Tap(qv::btn_S4_WDiplomacy_DeclareWar);
+    ASSERT_TRUE(qv::win_S4_WDiplomacyConfirm_YourAction.Is_Visible());
+    Tap(qv::btn_S4_WDiplomacyConfirm_YourAction__Yes);
+    Tap(qv::btn_S4_WDiplomacy_Close);
+    ASSERT_EQ(Game().Get_DiplomacyHandler().Get_Status(qv::APP.m_HumanPlayer, enemy), qv::E_DIPLOMACY_STATUS___WAR)
+        << "war on player " << enemy;
+    ASSERT_FALSE(qv::win_S4_WDiplomacy.Is_Visible());
 }
 
 }  // namespace app_test

@@ -46,6 +46,10 @@ protected:
 
     // End Turn and the confirm's Yes, touched where the toolkit shows them.
     void End_Turn_By_Touches();
+    // Frames until the unit has walked its way (a failure when it still walks after the cap).
+    void Wait_For_Walk(qv::GOID unit);
+    // War on the player through the diplomacy window: his row, Declare War, Yes, Close.
+    void Declare_War_By_Touches(qv::POID enemy);
 };
 
 }  // namespace app_test

@@ -45,11 +45,6 @@ void SXAppPlayer::Hold_On(const qv::GXNode& node) const {
     Hold_At(rect.origin.x + rect.size.width / 2.0f, rect.origin.y + rect.size.height / 2.0f);
 }
 
-void SXAppPlayer::Tap_At_Centre(const qv::GXNode& node) const {
-    const qv::CXRect rect = node.Get_Screen_Rect();
-    Tap_At(rect.origin.x + rect.size.width / 2.0f, rect.origin.y + rect.size.height / 2.0f);
-}
-
 bool SXAppPlayer::Tap(const qv::GXConfigurableParent& widget) const {
     const qv::GXWindow* pWindow = widget.Get_Parent_Window();
     if (pWindow == nullptr || !pWindow->Is_Visible()) return false;

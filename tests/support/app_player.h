@@ -37,8 +37,6 @@ public:
     // tutorial's bars, the taken-settlement window, the computer players' messages).
     void Hold_At(float x, float y) const;
     void Hold_On(const qv::GXNode& node) const;
-    // At the centre of a window's child, such as a list row.
-    void Tap_At_Centre(const qv::GXNode& node) const;
     // At the widget's centre as the toolkit reports it; false when its window is not shown.
     bool Tap(const qv::GXConfigurableParent& widget) const;
     // From the intro to the human's first turn on the gameplay screen; continued tells which
